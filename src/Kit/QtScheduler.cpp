@@ -1,0 +1,53 @@
+#include "Kit/QtScheduler.h"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace Sorvane {
+
+QtScheduler::QtScheduler()
+{
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Dispatch(); });
+}
+
+TimerId QtScheduler::PostDelayed(Clock::duration delay, std::function<void()> work)
+{
+    if (delay < Clock::duration::zero())
+        throw std::invalid_argument("A timer cannot be due in the past.");
+    const auto id = queue_.Add(Now() + delay, std::move(work));
+    Rearm();
+    return id;
+}
+
+void QtScheduler::CancelTimer(TimerId id)
+{
+    queue_.Remove(id);
+    Rearm();
+}
+
+void QtScheduler::Dispatch()
+{
+    // Only what was due and posted before this dispatch runs now: work that keeps posting
+    // more cannot starve the event loop.
+    const auto now = Now();
+    const auto idLimit = queue_.NextId();
+    while (auto due = queue_.PopDue(now, idLimit))
+        due->work();
+    Rearm();
+}
+
+void QtScheduler::Rearm()
+{
+    const auto next = queue_.NextDue();
+    if (!next) {
+        timer_.stop();
+        return;
+    }
+    // Round up so the timer never fires before the entry is due.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - Now());
+    timer_.start(std::max(wait, std::chrono::milliseconds::zero()));
+}
+
+} // namespace Sorvane
