@@ -1,13 +1,19 @@
 #pragma once
 
+#include "Models/Chord.h"
+#include "Models/ChordQuality.h"
 #include "Models/Key.h"
 #include "Models/ResolutionData.h"
+#include "Models/ScaleMode.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // The shared tables and pure functions of music theory. Everything here is constant or pure and
 // may be used from any thread.
@@ -73,5 +79,87 @@ std::int32_t GetCircleOfFifthsIndexFromNote(Key tonic, std::string_view noteName
 // The MIDI key of a note in the octave counted from the tonic: the tonic of octave o is
 // 12 * (o + 1) + its semitones above C. Not clamped to the MIDI range.
 std::int32_t ToMidiNote(Key tonic, std::string_view noteName, std::int32_t octave);
+
+// One cell of the scale-mode table: a degree of the mode and the diatonic triad it carries. The
+// numeral's form names the quality: upper case major, lower case minor, lower case with the
+// degree sign diminished.
+struct ScaleModeCell
+{
+    std::string_view Degree;
+    std::string_view Numeral;
+    ChordQuality Quality;
+};
+
+// The seven degrees of each mode with their triads; row = ScaleMode value, cells in the mode's
+// order. The Locrian fifth is "#4", as the tritone is everywhere.
+// clang-format off
+inline constexpr std::array<std::array<ScaleModeCell, 7>, 7> ScaleModeTable{{
+    {{{"1", "I", ChordQuality::Major}, {"2", "ii", ChordQuality::Minor},
+      {"3", "iii", ChordQuality::Minor}, {"4", "IV", ChordQuality::Major},
+      {"5", "V", ChordQuality::Major}, {"6", "vi", ChordQuality::Minor},
+      {"7", "vii\u00B0", ChordQuality::Diminished}}},
+    {{{"1", "i", ChordQuality::Minor}, {"2", "ii", ChordQuality::Minor},
+      {"\u266D3", "III", ChordQuality::Major}, {"4", "IV", ChordQuality::Major},
+      {"5", "v", ChordQuality::Minor}, {"6", "vi\u00B0", ChordQuality::Diminished},
+      {"\u266D7", "VII", ChordQuality::Major}}},
+    {{{"1", "i", ChordQuality::Minor}, {"\u266D2", "II", ChordQuality::Major},
+      {"\u266D3", "III", ChordQuality::Major}, {"4", "iv", ChordQuality::Minor},
+      {"5", "v\u00B0", ChordQuality::Diminished}, {"\u266D6", "VI", ChordQuality::Major},
+      {"\u266D7", "vii", ChordQuality::Minor}}},
+    {{{"1", "I", ChordQuality::Major}, {"2", "II", ChordQuality::Major},
+      {"3", "iii", ChordQuality::Minor}, {"#4", "iv\u00B0", ChordQuality::Diminished},
+      {"5", "V", ChordQuality::Major}, {"6", "vi", ChordQuality::Minor},
+      {"7", "vii", ChordQuality::Minor}}},
+    {{{"1", "I", ChordQuality::Major}, {"2", "ii", ChordQuality::Minor},
+      {"3", "iii\u00B0", ChordQuality::Diminished}, {"4", "IV", ChordQuality::Major},
+      {"5", "v", ChordQuality::Minor}, {"6", "vi", ChordQuality::Minor},
+      {"\u266D7", "VII", ChordQuality::Major}}},
+    {{{"1", "i", ChordQuality::Minor}, {"2", "ii\u00B0", ChordQuality::Diminished},
+      {"\u266D3", "III", ChordQuality::Major}, {"4", "iv", ChordQuality::Minor},
+      {"5", "v", ChordQuality::Minor}, {"\u266D6", "VI", ChordQuality::Major},
+      {"\u266D7", "VII", ChordQuality::Major}}},
+    {{{"1", "i\u00B0", ChordQuality::Diminished}, {"\u266D2", "II", ChordQuality::Major},
+      {"\u266D3", "iii", ChordQuality::Minor}, {"4", "iv", ChordQuality::Minor},
+      {"#4", "V", ChordQuality::Major}, {"\u266D6", "VI", ChordQuality::Major},
+      {"\u266D7", "vii", ChordQuality::Minor}}},
+}};
+// clang-format on
+
+namespace Detail {
+inline constexpr std::array<std::int32_t, 3> kMajorIntervals{0, 4, 7};
+inline constexpr std::array<std::int32_t, 3> kMinorIntervals{0, 3, 7};
+inline constexpr std::array<std::int32_t, 3> kDiminishedIntervals{0, 3, 6};
+inline constexpr std::array<std::int32_t, 3> kAugmentedIntervals{0, 4, 8};
+inline constexpr std::array<std::int32_t, 4> kDominant7Intervals{0, 4, 7, 10};
+inline constexpr std::array<std::int32_t, 4> kMajor7Intervals{0, 4, 7, 11};
+inline constexpr std::array<std::int32_t, 4> kMinor7Intervals{0, 3, 7, 10};
+} // namespace Detail
+
+// Semitones above the root, in the order a chord lists its keys; position = ChordQuality value.
+inline constexpr std::array<std::span<const std::int32_t>, 7> ChordIntervals{
+    Detail::kMajorIntervals, Detail::kMinorIntervals, Detail::kDiminishedIntervals,
+    Detail::kAugmentedIntervals, Detail::kDominant7Intervals, Detail::kMajor7Intervals,
+    Detail::kMinor7Intervals};
+
+// A fresh copy of the mode's seven degree labels, in the mode's order; the caller owns it.
+// Throws UnmatchedValue for a value that is no ScaleMode member.
+std::vector<std::string> DegsForScaleMode(ScaleMode scaleMode);
+
+// The roman numeral and quality of the triad on a degree of the mode; none when the label is not
+// one of the mode's degrees. Throws ArgumentOutOfRange ("scaleMode") for a value that is no
+// ScaleMode member, whatever the label.
+std::optional<std::pair<std::string_view, ChordQuality>> TriadQuality(
+    std::string_view degree, ScaleMode scaleMode);
+
+// The keys of a chord on a root, root first and then in interval order, each folded into the
+// octave counted from the tonic, so the list is not always ascending. Throws ArgumentError
+// "Invalid root key." ("root") for a root that is no Key member, checked before the quality,
+// and ArgumentOutOfRange ("quality") for a quality that is no ChordQuality member.
+Chord BuildChord(Key root, Key tonic, ChordQuality quality, std::int32_t octave = 4);
+
+// The keys of the diatonic triad on a degree of the mode, folded into the tonic's octave; none
+// when the degree is not one of the mode's. Fails as TriadQuality does for a bad mode.
+std::optional<Chord> GetDiatonicChord(
+    Key tonic, std::string_view degree, ScaleMode scaleMode, std::int32_t octave);
 
 } // namespace Sorvane::MusicTheory
