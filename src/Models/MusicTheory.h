@@ -162,4 +162,27 @@ Chord BuildChord(Key root, Key tonic, ChordQuality quality, std::int32_t octave 
 std::optional<Chord> GetDiatonicChord(
     Key tonic, std::string_view degree, ScaleMode scaleMode, std::int32_t octave);
 
+// Leap sizes of the melody walk, in scale steps: a third, a fifth, a sixth.
+inline constexpr std::array<std::int32_t, 3> LeapSizes{2, 4, 5};
+
+// A random melody of noteCount degree labels, each one of the allowed labels: a walk over the
+// mode's degrees that mostly steps, sometimes leaps or repeats. A count of 0 or less gives an
+// empty melody without drawing. Every draw goes through SharedRandom. Throws ArgumentOutOfRange
+// ("index") when a note must be drawn from an empty list of allowed labels.
+std::vector<std::string> GenMelody(
+    const std::vector<std::string>& allowed, std::int32_t noteCount, ScaleMode scaleMode);
+
+// The note after the previous one: a repeat, step, leap or any allowed label by one draw below
+// 100; a candidate that is not allowed is replaced by a fresh draw among the allowed labels.
+std::string NextNote(
+    std::string_view previous, ScaleMode scaleMode, const std::vector<std::string>& allowed);
+
+// The mode's degree one place above or below, wrapping round the seven; a label that is no
+// degree of the mode counts as position -1.
+std::string Step(std::string_view degree, ScaleMode scaleMode);
+
+// The mode's degree 2, 4 or 5 places above or below, wrapping as Step does. The size is drawn
+// before the direction.
+std::string Leap(std::string_view degree, ScaleMode scaleMode);
+
 } // namespace Sorvane::MusicTheory
