@@ -46,14 +46,6 @@ std::vector<std::string> StoreNames()
     return names;
 }
 
-TEST(EmbeddedResourcesTest, TheStoreListsTheSpeechSamplesFirstInTableOrder)
-{
-    const std::vector<std::string> names = StoreNames();
-    ASSERT_GE(names.size(), std::size(kSpeech));
-    for (std::size_t i = 0; i < std::size(kSpeech); ++i)
-        EXPECT_EQ(names[i], kSpeech[i].Name) << i;
-}
-
 TEST(EmbeddedResourcesTest, EveryDegreeLabelFindsItsOwnSample)
 {
     for (const SpeechRow& row : kSpeech) {
@@ -91,18 +83,37 @@ TEST(EmbeddedResourcesTest, TextsThatAreNoLabelFindNothing)
     }
 }
 
-TEST(EmbeddedResourcesTest, MelodyFilesAreTheStoreNamesEndingInDotMfInStoreOrder)
+const std::vector<std::string> kMelodyFiles{
+    "Sorvane.FolkDatabase.Amazing_Grace.mf",
+    "Sorvane.FolkDatabase.Blessed_Assurance.mf",
+    "Sorvane.FolkDatabase.Frere_Jacques.mf",
+    "Sorvane.FolkDatabase.Great_Is_Thy_Faithfulness.mf",
+    "Sorvane.FolkDatabase.Happy_Birthday.mf",
+    "Sorvane.FolkDatabase.In_Christ_Alone.mf",
+    "Sorvane.FolkDatabase.Joy_To_The_World.mf",
+    "Sorvane.FolkDatabase.London_Bridge_Is_Falling_Down.mf",
+    "Sorvane.FolkDatabase.Ode_To_Joy.mf",
+    "Sorvane.FolkDatabase.Perfect.mf",
+    "Sorvane.FolkDatabase.Pop_Goes_The_Weasel.mf",
+    "Sorvane.FolkDatabase.To_God_Be_The_Glory.mf",
+    "Sorvane.FolkDatabase.Twinkle_Twinkle_Little_Star.mf",
+    "Sorvane.FolkDatabase.What_A_Friend_We_Have_In_Jesus.mf",
+    "Sorvane.FolkDatabase.When_The_Saints_Go_Marching_In.mf",
+    "Sorvane.FolkDatabase.Yankee_Doodle.mf",
+};
+
+TEST(EmbeddedResourcesTest, TheStoreHoldsTheSamplesThenTheSixteenMelodyFiles)
 {
-    const std::vector<std::string> melodies = EmbeddedResources::GetMelodyFiles();
     std::vector<std::string> expected;
-    for (const std::string& name : StoreNames()) {
-        if (name.starts_with("Sorvane.FolkDatabase."))
-            expected.push_back(name);
-        else
-            EXPECT_TRUE(name.starts_with("Sorvane.SpeechSamples.")) << name;
-    }
-    EXPECT_EQ(melodies, expected);
-    EXPECT_TRUE(std::is_sorted(melodies.begin(), melodies.end()));
+    for (const SpeechRow& row : kSpeech)
+        expected.emplace_back(row.Name);
+    expected.insert(expected.end(), kMelodyFiles.begin(), kMelodyFiles.end());
+    EXPECT_EQ(StoreNames(), expected);
+}
+
+TEST(EmbeddedResourcesTest, MelodyFilesAreTheSixteenFolkNamesInStoreOrderAndNoSamples)
+{
+    EXPECT_EQ(EmbeddedResources::GetMelodyFiles(), kMelodyFiles);
 }
 
 TEST(EmbeddedResourcesTest, TheMelodySuffixTakesEitherLetterCaseButAnExactDot)
@@ -131,10 +142,7 @@ TEST(EmbeddedResourcesTest, TheMelodySuffixTakesEitherLetterCaseButAnExactDot)
 
 TEST(EmbeddedResourcesTest, AMelodyFileIsAFreshCopyFoundByItsExactName)
 {
-    const std::vector<std::string> melodies = EmbeddedResources::GetMelodyFiles();
-    if (melodies.empty())
-        GTEST_SKIP() << "no melody files embedded";
-    const std::string& name = melodies.front();
+    const std::string name = "Sorvane.FolkDatabase.Ode_To_Joy.mf";
 
     auto first = EmbeddedResources::GetMelodyFile(name);
     auto second = EmbeddedResources::GetMelodyFile(name);
