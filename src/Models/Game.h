@@ -1,0 +1,247 @@
+#pragma once
+
+#include "Models/AnswerState.h"
+#include "Models/Chord.h"
+#include "Models/ChordQuality.h"
+#include "Models/DialogRequestedEventArgs.h"
+#include "Models/GameMode.h"
+#include "Models/GameSettings.h"
+#include "Models/IModeResponse.h"
+#include "Models/Key.h"
+#include "Models/MelodyBarState.h"
+#include "Models/ScaleMode.h"
+#include "Platform/AnswerPromise.h"
+#include "Platform/CancellationSource.h"
+#include "Platform/Duration.h"
+#include "Platform/Event.h"
+#include "Platform/ObservableObject.h"
+#include "Platform/Subscription.h"
+#include "Platform/Task.h"
+#include "ViewModels/MultiSelectableItem.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace Sorvane {
+
+// The running game: what the views show about it, the latest settings, the answer intake, the
+// tonic drone, and the start and stop of the mode loops. Everything runs on the UI thread; every
+// wait of a running game resumes there.
+class Game : public ObservableObject
+{
+public:
+    using DegreeItems = MultiSelectableItemList<std::string>;
+    using ChordQualityItems = MultiSelectableItemList<ChordQuality>;
+    using AnswerSlot = AnswerPromise<ModeResponsePtr>;
+
+    static constexpr ObservableProperty IsPlayingProperty{"IsPlaying"};
+    static constexpr ObservableProperty AnswerStateProperty{"AnswerState"};
+    static constexpr ObservableProperty TonicProperty{"Tonic"};
+    static constexpr ObservableProperty ScaleModeProperty{"ScaleMode"};
+    static constexpr ObservableProperty OctaveProperty{"Octave"};
+    static constexpr ObservableProperty DroneVolumeProperty{"DroneVolume"};
+    static constexpr ObservableProperty InteractiveModeRoundsProperty{"InteractiveModeRounds"};
+    static constexpr ObservableProperty ChordQualityModeRoundsProperty{"ChordQualityModeRounds"};
+    static constexpr ObservableProperty FolkMediaDurationProperty{"FolkMediaDuration"};
+    static constexpr ObservableProperty FolkMediaProgressProperty{"FolkMediaProgress"};
+    static constexpr ObservableProperty PlaybackSpeedProperty{"PlaybackSpeed"};
+    static constexpr ObservableProperty MelodyBarStateProperty{"MelodyBarState"};
+    static constexpr ObservableProperty GameResponseProperty{"GameResponse"};
+
+    // The octave argument of PlayScaleNote that stands for the game's current octave.
+    static constexpr std::int32_t kCurrentOctave = -1;
+
+    Game();
+    virtual ~Game();
+
+    bool IsPlaying() const { return isPlaying_; }
+    void SetIsPlaying(bool value);
+    Sorvane::AnswerState AnswerState() const { return answerState_; }
+    void SetAnswerState(Sorvane::AnswerState value);
+    // A new tonic restarts the drone of a running game before its change is notified.
+    Key Tonic() const { return tonic_; }
+    void SetTonic(Key value);
+    Sorvane::ScaleMode ScaleMode() const { return scaleMode_; }
+    void SetScaleMode(Sorvane::ScaleMode value);
+    std::int32_t Octave() const { return octave_; }
+    void SetOctave(std::int32_t value);
+    // A new volume restarts a sounding drone at that velocity before its change is notified.
+    std::int32_t DroneVolume() const { return droneVolume_; }
+    void SetDroneVolume(std::int32_t value);
+    std::int32_t InteractiveModeRounds() const { return interactiveModeRounds_; }
+    void SetInteractiveModeRounds(std::int32_t value);
+    std::int32_t ChordQualityModeRounds() const { return chordQualityModeRounds_; }
+    void SetChordQualityModeRounds(std::int32_t value);
+    Duration FolkMediaDuration() const { return folkMediaDuration_; }
+    void SetFolkMediaDuration(Duration value);
+    Duration FolkMediaProgress() const { return folkMediaProgress_; }
+    void SetFolkMediaProgress(Duration value);
+    float PlaybackSpeed() const { return playbackSpeed_; }
+    void SetPlaybackSpeed(float value);
+    // Compared by identity: every new state object is a change.
+    const std::shared_ptr<const Sorvane::MelodyBarState>& MelodyBarState() const
+    {
+        return melodyBarState_;
+    }
+    void SetMelodyBarState(std::shared_ptr<const Sorvane::MelodyBarState> value);
+    // The answer the controls reveal; compared by identity.
+    const ModeResponsePtr& GameResponse() const { return gameResponse_; }
+    void SetGameResponse(ModeResponsePtr value);
+
+    // The user's last answer. Storing one of the kind the running game expects completes the
+    // question it waits for, unless that question already has its answer. Nothing is notified.
+    const ModeResponsePtr& UserResponse() const { return userResponse_; }
+    void SetUserResponse(ModeResponsePtr value);
+
+    // The latest settings; members are read afresh wherever a round needs them.
+    const GameSettings& Settings() const { return settings_; }
+    void ApplySettings(GameSettings settings);
+
+    // The view model's option lists, shared with it rather than copied; the game only reads them.
+    const std::shared_ptr<const DegreeItems>& Degrees() const { return degrees_; }
+    void SetDegrees(std::shared_ptr<const DegreeItems> items);
+    const std::shared_ptr<const ChordQualityItems>& ChordQualities() const
+    {
+        return chordQualities_;
+    }
+    void SetChordQualities(std::shared_ptr<const ChordQualityItems> items);
+
+    // The labels of the selected degree options, in list order; computed on every read.
+    std::vector<std::string> AllowedDegreeStrings() const;
+    // Every mode but ChordQuality sounds the drone (also while no game runs).
+    bool GameModeNeedsDrone() const;
+
+    // The mode of the running game, taken from the settings at its start; none while idle.
+    std::optional<GameMode> ActiveGameMode() const { return activeGameMode_; }
+    // The kind of answer that completes a question of the running game; none while idle.
+    std::optional<std::type_index> ExpectedResponseType() const { return expectedResponseType_; }
+
+    // The answer slot of the question being awaited; a loop makes a new one for every question.
+    const std::shared_ptr<AnswerSlot>& PendingAnswer() const { return pendingAnswer_; }
+    void SetPendingAnswer(std::shared_ptr<AnswerSlot> value) { pendingAnswer_ = std::move(value); }
+    // The Interactive or Diatonics question that waits for its answer, replayed by Repeat.
+    const std::optional<std::string>& PendingQuizDegree() const { return pendingQuizDegree_; }
+    void SetPendingQuizDegree(std::optional<std::string> value)
+    {
+        pendingQuizDegree_ = std::move(value);
+    }
+    // The melody whose answers are being collected, replayed by Repeat.
+    const std::optional<std::vector<std::string>>& CurrentMelody() const { return currentMelody_; }
+    void SetCurrentMelody(std::optional<std::vector<std::string>> value)
+    {
+        currentMelody_ = std::move(value);
+    }
+    // The quality of the last question chord; it outlives Stop.
+    std::optional<ChordQuality> LastChordQuality() const { return lastChordQuality_; }
+    void SetLastChordQuality(std::optional<ChordQuality> value) { lastChordQuality_ = value; }
+
+    // Cancels the running game; a new source for every start.
+    const std::shared_ptr<CancellationSource>& GameCancellation() const
+    {
+        return gameCancellation_;
+    }
+    // Cancels a melody replay; a new source for every replay.
+    const std::shared_ptr<CancellationSource>& RepeatCancellation() const
+    {
+        return repeatCancellation_;
+    }
+    // The tonic the last round saw, to notice a change that brings the cadence back.
+    Key LastTonic() const { return lastTonic_; }
+    bool CadencePlayed() const { return cadencePlayed_; }
+    void SetCadencePlayed(bool value) { cadencePlayed_ = value; }
+    bool DroneSounding() const { return droneSounding_; }
+
+    // Asks the user interface for a dialog; the scored loops send their statistics this way.
+    Subscription SubscribeDialogNeeded(DialogRequestedEventHandler handler);
+
+    // Sounds the drone on the tonic in octave 4 at the drone volume, when the settings and the
+    // mode want one.
+    void PlayDrone();
+
+    // The Play and Stop buttons: stops a running game, or starts one and finishes with it.
+    Task<void> TogglePlay();
+    // Runs a game in the mode of the settings until it ends. A game that ends by failure, which
+    // includes being stopped, leaves its message on one line of standard output and is stopped.
+    Task<void> Start();
+    // Ends the running game: every wait of it and of a melody replay ends inside this call, the
+    // drone falls silent and the state the views show is reset. Harmless to repeat.
+    void Stop();
+
+    // Round primitives the mode loops are built from.
+
+    // At the start of a round: a random tonic when the settings ask for one; a tonic different
+    // from the last round's brings the cadence back when the settings ask for that.
+    void MaybeChangeTonic();
+    // A random octave of 3, 4 or 5 when the settings ask for one.
+    void MaybeChangeOctave();
+    // The cadence, unless it has sounded for this tonic already.
+    Task<void> MaybePlayCadence();
+    // "1", "4", "5", "1" as single notes of 500 ms each, each revealed while it sounds.
+    Task<void> PlayCadence();
+    // Plays a random allowed degree, as its triad in a Diatonics game, and gives its label.
+    Task<std::string> PlayQuiz(bool hidden);
+    // Plays a random allowed degree of the scale mode and gives its label.
+    Task<std::string> PlayDiatonicQuizChord(bool hidden);
+    // Plays one of the labels for 500 ms and gives it; "" at once and silently when there is none.
+    Task<std::string> PlayRandomDegree(std::vector<std::string> labels, bool hidden);
+    // The triad a degree sounds as in a Diatonics game; none for a single note, in other modes,
+    // or for a degree that carries no triad in the scale mode.
+    std::optional<Chord> GetPlaybackChord(
+        std::string_view label, std::int32_t octave, bool singleNote) const;
+    // Sounds a degree (or its triad) for the duration, revealed on the answer controls unless
+    // hidden, and releases exactly what it sounded however the wait ends. Without a source of its
+    // own the wait observes the running game's.
+    Task<void> PlayScaleNote(std::string label, bool hidden, std::int32_t durationMs,
+        std::int32_t octave, bool singleNote, std::shared_ptr<CancellationSource> cancellation);
+    // The Repeat button: plays the question that waits for its answer again.
+    Task<void> TryRepeatQuizAsync();
+
+protected:
+    // The loop of the mode a game was started in. It ends with a failure when the game is
+    // stopped; a mode that has no loop finishes at once and the game plays on freely.
+    virtual Task<void> RunGameLoop(GameMode mode);
+
+private:
+    void OnTonicChanged();
+    void OnDroneVolumeChanged();
+    void RestartDrone();
+    Task<void> ReplayMelody();
+
+    bool isPlaying_ = false;
+    Sorvane::AnswerState answerState_ = Sorvane::AnswerState::Correct;
+    Key tonic_ = Key::C;
+    Sorvane::ScaleMode scaleMode_ = Sorvane::ScaleMode::Ionian;
+    std::int32_t octave_ = 4;
+    std::int32_t droneVolume_ = 100;
+    std::int32_t interactiveModeRounds_ = 1;
+    std::int32_t chordQualityModeRounds_ = 1;
+    Duration folkMediaDuration_{};
+    Duration folkMediaProgress_{};
+    float playbackSpeed_ = 1.0f;
+    std::shared_ptr<const Sorvane::MelodyBarState> melodyBarState_;
+    ModeResponsePtr gameResponse_;
+
+    ModeResponsePtr userResponse_;
+    GameSettings settings_;
+    std::optional<GameMode> activeGameMode_;
+    std::shared_ptr<const DegreeItems> degrees_;
+    std::shared_ptr<const ChordQualityItems> chordQualities_;
+    std::optional<std::type_index> expectedResponseType_;
+    std::shared_ptr<AnswerSlot> pendingAnswer_;
+    std::optional<std::string> pendingQuizDegree_;
+    std::optional<std::vector<std::string>> currentMelody_;
+    std::optional<ChordQuality> lastChordQuality_;
+    std::shared_ptr<CancellationSource> gameCancellation_;
+    std::shared_ptr<CancellationSource> repeatCancellation_;
+    Key lastTonic_ = Key::C;
+    bool cadencePlayed_ = false;
+    bool droneSounding_ = false;
+    Event<const DialogRequestedEventArgs&> dialogNeeded_;
+};
+
+} // namespace Sorvane
