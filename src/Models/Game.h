@@ -15,13 +15,16 @@
 #include "Platform/Duration.h"
 #include "Platform/Event.h"
 #include "Platform/ObservableObject.h"
+#include "Platform/SharedRandom.h"
 #include "Platform/Subscription.h"
 #include "Platform/Task.h"
 #include "ViewModels/MultiSelectableItem.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -207,6 +210,18 @@ protected:
     virtual Task<void> RunGameLoop(GameMode mode);
 
 private:
+    // The entry at a random index of a list or table. A draw from an empty list, or one outside
+    // the list, fails with std::out_of_range rather than reading past its end.
+    template <typename Items>
+    static const auto& Draw(const Items& items)
+    {
+        const auto index = SharedRandom::Next(static_cast<int>(items.size()));
+        if (index < 0 || static_cast<std::size_t>(index) >= items.size())
+            throw std::out_of_range("Index was out of range. Must be non-negative and less than "
+                                    "the size of the collection.");
+        return items[static_cast<std::size_t>(index)];
+    }
+
     void OnTonicChanged();
     void OnDroneVolumeChanged();
     void RestartDrone();

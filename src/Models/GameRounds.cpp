@@ -5,7 +5,6 @@
 #include "Models/SharedAudioDriver.h"
 #include "Platform/Delay.h"
 #include "Platform/OperationCanceled.h"
-#include "Platform/SharedRandom.h"
 
 #include <algorithm>
 #include <array>
@@ -23,13 +22,6 @@ constexpr std::int32_t kCadenceNoteMs = 500;
 constexpr std::int32_t kQuizNoteMs = 500;
 constexpr std::array<std::int32_t, 3> kRandomOctaves{3, 4, 5};
 constexpr std::int32_t kChordQualityReplayOctave = 4;
-
-// A draw from a table or list, checked: a bad index fails rather than reading past the end.
-template <typename Container>
-const auto& Draw(const Container& items)
-{
-    return items.at(static_cast<std::size_t>(SharedRandom::Next(static_cast<int>(items.size()))));
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,25 @@ TEST_F(GameRoundsTest, OctaveIsDrawnOnlyWhenTheSettingAsks)
     random.Expect(3, 0);
     game.MaybeChangeOctave();
     EXPECT_EQ(game.Octave(), 3);
+}
+
+TEST_F(GameRoundsTest, DrawOutsideTheListFailsRatherThanReadingPastIt)
+{
+    auto settings = Settings(GameMode::Interactive);
+    settings.RandomOctave = true;
+    game.ApplySettings(settings);
+    PlayQuietly(GameMode::Interactive);
+
+    random.Expect(3, 3);
+    EXPECT_THROW(game.MaybeChangeOctave(), std::out_of_range);
+    EXPECT_EQ(game.Octave(), 4);
+
+    random.Expect(2, -1);
+    auto degree = game.PlayRandomDegree({"1", "5"}, false);
+    ASSERT_TRUE(degree.IsCompleted());
+    EXPECT_THROW(degree.Result(), std::out_of_range);
+    EXPECT_EQ(driver.Trace(), "");
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(GameRoundsTest, ScaleNoteSoundsTheRightKeysAndReleasesExactlyThose)
