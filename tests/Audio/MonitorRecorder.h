@@ -1,0 +1,46 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Sorvane::Testing {
+
+// Records what a PulseAudio sink plays, through its monitor, as mono 32-bit float samples at
+// 44100 Hz, by running the sound server's own recorder (parec) in a child process. The child is
+// bounded in time, so a test can never hang on it.
+class MonitorRecorder
+{
+public:
+    static constexpr int kSampleRate = 44100;
+
+    explicit MonitorRecorder(const std::string& sink);
+    MonitorRecorder(const MonitorRecorder&) = delete;
+    MonitorRecorder& operator=(const MonitorRecorder&) = delete;
+    ~MonitorRecorder();
+
+    // Waits until at least this many samples have arrived; false if they have not in time.
+    bool WaitForSamples(std::size_t count, std::chrono::milliseconds timeout);
+    std::size_t Count() const;
+    // A copy of the samples from one index to another (or to the latest).
+    std::vector<float> Samples(std::size_t from, std::size_t to) const;
+    std::vector<float> Samples(std::size_t from) const;
+
+private:
+    void Read();
+
+    pid_t child_ = -1;
+    int output_ = -1;
+    std::thread reader_;
+    mutable std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::vector<float> samples_;
+};
+
+} // namespace Sorvane::Testing
