@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct OperationCase
     const char* name;
     std::function<void(IAudioDriver&)> operation;
     std::vector<std::string> calls;
+
+    friend void PrintTo(const OperationCase& operation, std::ostream* out)
+    {
+        *out << operation.name;
+    }
 };
 
 class FluidAudioDriverOperationTest : public FluidAudioDriverTest,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,6 +67,11 @@ struct FailureCase
     const char* failedCall;
     const char* message;
     std::vector<std::string> releases;
+
+    friend void PrintTo(const FailureCase& failure, std::ostream* out)
+    {
+        *out << failure.failedCall;
+    }
 };
 
 class FluidSynthFailureTest : public FluidSynthTest,
@@ -101,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(EachObject, FluidSynthFailureTest,
             "Failed to create LibFluidSynthsynthesizer", {"delete_fluid_settings S"}},
         FailureCase{FakeFluidSynth::Failure::AudioDriver, "new_fluid_audio_driver",
             "Failed to create LibFluidSynthaudio driver",
-            {"delete_fluid_synth Y", "delete_fluid_settings S"}}));
+            {"delete_fluid_synth Y", "delete_fluid_settings S"}}),
+    [](const auto& info) { return std::string(info.param.failedCall); });
 
 TEST_F(FluidSynthTest, DisposeReleasesDriverThenSynthesiserThenSettingsOnce)
 {
