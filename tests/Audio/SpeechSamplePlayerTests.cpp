@@ -1,5 +1,7 @@
+#include "Audio/FluidAudioDriver.h"
 #include "Audio/SpeechSamplePlayer.h"
 #include "Models/EmbeddedResources.h"
+#include "OfflineSynth.h"
 #include "SoundServerTest.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,16 @@ TEST(SpeechSamplePlayerTest, UndecodableDataFailsWithAFixedMessageAndLeavesNothi
         EXPECT_STREQ(error.what(), "Failed to load sound buffer from memory");
     }
     EXPECT_EQ(player.Held(), 0U);
+}
+
+// Through the driver, as the game asks: every degree has a sample SFML can decode, and a text that
+// is no degree label is no error.
+TEST(SpeechSampleTest, EveryDegreeLabelDecodesAndOtherTextsAreIgnored)
+{
+    FluidAudioDriver driver("default.sf2", Testing::OfflineSynth::Functions());
+    for (const auto* label : {"1", "\u266D2", "2", "\u266D3", "3", "4", "#4", "5", "\u266D6", "6",
+             "\u266D7", "7", "", "b3", "8", "\u266D4"})
+        EXPECT_NO_THROW(driver.PlaySpeechSample(label)) << label;
 }
 
 using SpeechSamplePlayerPlaybackTest = Testing::SoundServerTest;
