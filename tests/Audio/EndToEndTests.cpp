@@ -78,9 +78,12 @@ TEST_F(EndToEndTest, ANoteSoundsAtItsPitch)
 
     const auto onset = Onset(sound, -50.0);
     ASSERT_TRUE(onset) << "no sound recorded; loudest " << RmsDb(sound) << " dB";
-    ASSERT_GE(sound.size(), *onset + kRate / 2);
-    const auto steady = std::span<const float>(sound).subspan(*onset + kRate / 10, kRate / 10);
-    EXPECT_NEAR(Cents(Fundamental(steady, kRate), 440.0), 0.0, 5.0);
+    // Half a second from just after the attack: long enough to tell the pitch to a cent.
+    const std::size_t from = *onset + kRate / 10;
+    ASSERT_GE(sound.size(), from + kRate / 2);
+    const auto steady = std::span<const float>(sound).subspan(from, kRate / 2);
+    const double pitch = Fundamental(steady, kRate);
+    EXPECT_NEAR(Cents(pitch, 440.0), 0.0, 5.0) << pitch << " Hz";
 }
 
 TEST_F(EndToEndTest, ASpokenNameSounds)
