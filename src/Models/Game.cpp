@@ -224,12 +224,15 @@ Task<void> Game::Start()
 Task<void> Game::RunGameLoop(GameMode mode)
 {
     switch (mode) {
+    case GameMode::Interactive:
+    case GameMode::Diatonics:
+        co_await InteractiveGameLoop();
+        break;
     case GameMode::Freeplay:
     default:
         // Nothing to ask: the user plays freely on the answer controls until Stop.
         break;
     }
-    co_return;
 }
 
 void Game::Stop()

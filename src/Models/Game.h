@@ -32,6 +32,8 @@
 
 namespace Sorvane {
 
+class InteractiveModeStats;
+
 // The running game: what the views show about it, the latest settings, the answer intake, the
 // tonic drone, and the start and stop of the mode loops. Everything runs on the UI thread; every
 // wait of a running game resumes there.
@@ -210,6 +212,35 @@ protected:
     virtual Task<void> RunGameLoop(GameMode mode);
 
 private:
+    // The mode loops, one run per game, called only through RunGameLoop. Each takes a copy of its
+    // game's cancellation source at the start and checks and cancels that copy, so that a run
+    // never ends or changes a game started after it.
+
+    // Interactive and Diatonics: name the degree (or the degree of the triad) that sounded;
+    // twenty rounds with statistics. Ends without failure when nothing can be asked.
+    Task<void> InteractiveGameLoop();
+
+    // A scored game ends after this many rounds.
+    static constexpr std::int32_t kScoredRounds = 20;
+
+    // After the twentieth scored round: the statistics go to the dialog handlers, if any, and the
+    // run is cancelled. Throws the cancellation at once when a handler has started another game,
+    // which the rest of the round must not touch.
+    void EndScoredGame(const std::shared_ptr<CancellationSource>& run,
+        std::shared_ptr<const InteractiveModeStats> stats);
+    // The degree label of a circle-of-fifths segment; an index outside 0 to 11 throws
+    // std::out_of_range.
+    static std::string DegreeAtCircleIndex(std::int32_t index);
+    // The answer as the kind the running mode expects; only that kind completes a question.
+    template <typename Response>
+    static const Response& AnswerAs(const ModeResponsePtr& answer)
+    {
+        const auto* response = dynamic_cast<const Response*>(answer.get());
+        if (!response)
+            throw std::logic_error("The answer is not of the kind the game asked for.");
+        return *response;
+    }
+
     // The entry at a random index of a list or table. A draw from an empty list, or one outside
     // the list, fails with std::out_of_range rather than reading past its end.
     template <typename Items>

@@ -1,6 +1,7 @@
 #include "Models/Game.h"
 
 #include "Models/CircleIndexResponse.h"
+#include "Models/InteractiveModeStatsDialogContent.h"
 #include "Models/MusicTheory.h"
 #include "Models/SharedAudioDriver.h"
 #include "Platform/Delay.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <exception>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -172,6 +174,26 @@ Task<void> Game::ReplayMelody()
             static_cast<std::int32_t>(static_cast<std::int64_t>(settings_.MelodyNoteGap) * 1000);
         co_await PlayScaleNote(label, true, gapMs, kCurrentOctave, false, repeatCancellation_);
     }
+}
+
+void Game::EndScoredGame(const std::shared_ptr<CancellationSource>& run,
+    std::shared_ptr<const InteractiveModeStats> stats)
+{
+    if (dialogNeeded_.HasHandlers())
+        dialogNeeded_.Raise(DialogRequestedEventArgs(
+            std::make_shared<const InteractiveModeStatsDialogContent>(std::move(stats))));
+    run->Cancel();
+    // A handler may have stopped this game and started the next one, whose counter and answer
+    // state the rest of this round must not touch.
+    if (gameCancellation_ != run)
+        throw OperationCanceled();
+}
+
+std::string Game::DegreeAtCircleIndex(std::int32_t index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= MusicTheory::DegreesByFifths.size())
+        throw std::out_of_range("Index was outside the bounds of the array.");
+    return std::string(MusicTheory::DegreesByFifths[static_cast<std::size_t>(index)]);
 }
 
 } // namespace Sorvane

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Models/InteractiveModeStatsDialogContent.h"
+#include "Support/GameFixture.h"
+#include "Support/GameTimeline.h"
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Sorvane::Testing {
+
+inline const std::string kCanceled = "The operation was canceled.";
+// The cadence every game in C, octave 4, starts with.
+inline const std::string kCadence =
+    "0 PlayNote 60 | 500 ReleaseNote 60 | 500 PlayNote 65 | "
+    "1000 ReleaseNote 65 | 1000 PlayNote 67 | 1500 ReleaseNote 67 | "
+    "1500 PlayNote 60 | 2000 ReleaseNote 60";
+
+// A game fixture that also keeps the game's statistics requests and records what the game
+// shows, with helpers for the scored modes.
+class ScoredGameFixture : public GameFixture
+{
+protected:
+    ScoredGameFixture() { ListenForDialogs(); }
+
+    // Keeps every statistics request and what the game looked like when it came.
+    void ListenForDialogs()
+    {
+        dialogListener = game.SubscribeDialogNeeded([this](const DialogRequestedEventArgs& e) {
+            dialogs.push_back(
+                std::any_cast<std::shared_ptr<const InteractiveModeStatsDialogContent>>(
+                    e.Content()));
+            roundsAtDialog.push_back(
+                game.InteractiveModeRounds() * 100 + game.ChordQualityModeRounds());
+            playingAtDialog = game.IsPlaying();
+        });
+    }
+
+    const InteractiveStats* Entry(std::size_t dialog, const std::string& key) const
+    {
+        for (const auto& [name, stats] : dialogs.at(dialog)->ModeStats()->Stats()) {
+            if (name == key)
+                return &stats;
+        }
+        return nullptr;
+    }
+
+    static std::int32_t AnswerCount(const InteractiveModeStats& stats)
+    {
+        std::int32_t count = 0;
+        for (const auto& [name, entry] : stats.Stats())
+            count += entry.TimesCorrect() + entry.TimesIncorrect();
+        return count;
+    }
+
+    // Runs virtual time until a new question waits for its answer; false if none comes.
+    bool AdvanceUntilAsked()
+    {
+        const auto previous = game.PendingAnswer();
+        for (int step = 0; step < 1000; ++step) {
+            const auto& slot = game.PendingAnswer();
+            if (slot && slot != previous && !slot->IsCompleted()
+                && (game.ActiveGameMode() == GameMode::ChordQuality || game.PendingQuizDegree()))
+                return true;
+            AdvanceMs(10);
+        }
+        return false;
+    }
+
+    // Stopped, with everything the views show reset. (A ChordQuality chord may ring on.)
+    void ExpectIdle()
+    {
+        EXPECT_FALSE(game.IsPlaying());
+        EXPECT_FALSE(game.ActiveGameMode());
+        EXPECT_EQ(game.InteractiveModeRounds(), 1);
+        EXPECT_EQ(game.ChordQualityModeRounds(), 1);
+        EXPECT_EQ(game.AnswerState(), AnswerState::Neutral);
+        EXPECT_EQ(game.GameResponse(), nullptr);
+        EXPECT_FALSE(game.PendingQuizDegree());
+    }
+
+    GameTimeline timeline{game};
+    std::vector<std::shared_ptr<const InteractiveModeStatsDialogContent>> dialogs;
+    // InteractiveModeRounds * 100 + ChordQualityModeRounds when each request came.
+    std::vector<std::int32_t> roundsAtDialog;
+    bool playingAtDialog = false;
+    Subscription dialogListener;
+};
+
+} // namespace Sorvane::Testing
