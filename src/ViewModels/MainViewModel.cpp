@@ -252,16 +252,4 @@ void MainViewModel::OnGamePropertyChanged(
         SetScaleMode(game_.ScaleMode());
 }
 
-void MainViewModel::GameDialogNeeded(const DialogRequestedEventArgs& request)
-{
-    ShowDialog(request.Content());
-}
-
-void MainViewModel::ShowDialog(const std::any& content)
-{
-    // Before the main view hands over its host there is nowhere to show anything.
-    if (dialogHost_)
-        dialogHost_->Show(content, *this);
-}
-
 } // namespace Sorvane

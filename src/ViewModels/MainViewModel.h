@@ -8,6 +8,7 @@
 #include "Models/ScaleMode.h"
 #include "Platform/ObservableObject.h"
 #include "Platform/Subscription.h"
+#include "Platform/TaskScope.h"
 #include "ViewModels/IDialogHost.h"
 #include "ViewModels/MultiSelectableItem.h"
 #include "ViewModels/ViewModelBase.h"
@@ -24,7 +25,8 @@ namespace Sorvane {
 
 // The one view model of the program: it owns the game, keeps the user's settings and the degree
 // and chord-quality options, hands the game a new settings record on every change of a setting,
-// and keeps the degree options consistent with the scale mode. Everything runs on the UI thread.
+// and keeps the degree options consistent with the scale mode. Its commands are fire-and-forget:
+// nobody waits for them and their failures go nowhere. Everything runs on the UI thread.
 class MainViewModel : public ViewModelBase
 {
 public:
@@ -140,6 +142,14 @@ public:
     // A random octave of 3, 4 or 5 for the game.
     void SetRandomOctaveManual();
 
+    // Commands. Each returns once the game's operation reaches its first wait; the rest runs on
+    // as a detached task whose failure is dropped, and which is destroyed unresumed if it still
+    // waits when the view model goes away.
+    void Repeat();
+    void TogglePlay();
+    // Shows the folk database dialog, when there is a dialog host.
+    void OpenFoldDatabaseDialog();
+
     // The game's dialog requests go to the dialog host, with this view model as the dialog's data
     // context; a request made while there is no host is dropped.
     void GameDialogNeeded(const DialogRequestedEventArgs& request);
@@ -173,6 +183,9 @@ private:
     bool playDrone_ = true;
 
     std::vector<Subscription> subscriptions_;
+    // Declared last, so destroyed first: a command still waiting is destroyed without resuming
+    // while the game it waits on is still whole.
+    TaskScope commands_;
 };
 
 } // namespace Sorvane

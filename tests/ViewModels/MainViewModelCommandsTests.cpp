@@ -1,0 +1,160 @@
+#include "Models/CircleIndexResponse.h"
+#include "Models/InteractiveModeStatsDialogContent.h"
+#include "Platform/SharedRandom.h"
+#include "ViewModels/FolkDatabaseDialogContent.h"
+#include "ViewModels/ViewModelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Sorvane::Testing {
+namespace {
+
+// Remembers every dialog it is asked for.
+class RecordingDialogHost final : public IDialogHost
+{
+public:
+    struct Request
+    {
+        std::any content;
+        MainViewModel* dataContext;
+    };
+
+    void Show(const std::any& content, MainViewModel& dataContext) override
+    {
+        requests.push_back({content, &dataContext});
+    }
+
+    std::vector<Request> requests;
+};
+
+// Passes every call on to the recording driver, but fails from the nth note it is asked to sound
+// on, as a synthesiser that breaks down does.
+class FailingNoteDriver final : public IAudioDriver
+{
+public:
+    FailingNoteDriver(RecordingAudioDriver& inner, int failingNote)
+        : inner_(inner)
+        , failingNote_(failingNote)
+    { }
+
+    void PlayChord(const Chord& chord) override { inner_.PlayChord(chord); }
+    void ReleaseChord(const Chord& chord) override { inner_.ReleaseChord(chord); }
+    void PlayNote(std::int32_t key) override
+    {
+        if (++notes_ >= failingNote_)
+            throw std::runtime_error("The synthesiser has gone.");
+        inner_.PlayNote(key);
+    }
+    void ReleaseNote(std::int32_t key) override { inner_.ReleaseNote(key); }
+    void StopNotes() override { inner_.StopNotes(); }
+    void StartDrone(std::int32_t key, std::int32_t velocity) override
+    {
+        inner_.StartDrone(key, velocity);
+    }
+    void StopDrone() override { inner_.StopDrone(); }
+    void PlaySpeechSample(std::string_view degree) override { inner_.PlaySpeechSample(degree); }
+    void Dispose() override { inner_.Dispose(); }
+
+private:
+    RecordingAudioDriver& inner_;
+    int failingNote_;
+    int notes_ = 0;
+};
+
+using MainViewModelCommandsTest = ViewModelFixture;
+
+TEST_F(MainViewModelCommandsTest, RepeatWhileIdleDoesNothing)
+{
+    vm.Repeat();
+    AdvanceMs(5000);
+    EXPECT_TRUE(driver.Calls().empty()) << driver.Trace();
+    EXPECT_EQ(scheduler.PendingCount(), 0u);
+    EXPECT_EQ(console.Text(), "");
+}
+
+TEST_F(MainViewModelCommandsTest, FailureOfTheRepeatedOperationGoesNowhere)
+{
+    // A game that plays freely, with a melody to repeat: Repeat follows the mode chosen in the
+    // settings, not the one the game was started in.
+    vm.TogglePlay();
+    ASSERT_TRUE(game.IsPlaying());
+    vm.SetGameMode(GameMode::Melody);
+    game.SetCurrentMelody(std::vector<std::string>{"1", "5", "3"});
+    driver.Clear();
+
+    {
+        // The first replay fails on its second note, after its first wait; the second replay
+        // fails at once, on the first note it sounds.
+        FailingNoteDriver failing(driver, 2);
+        SharedAudioDriver::Scope installed(failing);
+        EXPECT_NO_THROW(vm.Repeat());
+        AdvanceMs(1000);
+        EXPECT_EQ(driver.Trace(), "0 PlayNote 60 | 1000 ReleaseNote 60");
+        EXPECT_NO_THROW(vm.Repeat());
+        EXPECT_NO_THROW(AdvanceMs(5000));
+    }
+    EXPECT_EQ(driver.Trace(), "0 PlayNote 60 | 1000 ReleaseNote 60")
+        << "nothing sounds after either failure";
+    EXPECT_EQ(scheduler.PendingCount(), 0u);
+    EXPECT_TRUE(game.IsPlaying()) << "a failed repeat leaves the game alone";
+
+    // The command still works afterwards.
+    driver.Clear();
+    vm.Repeat();
+    AdvanceMs(3000);
+    EXPECT_EQ(driver.SoundingKeys().size(), 0u);
+    EXPECT_EQ(driver.Calls().size(), 6u) << driver.Trace();
+}
+
+TEST_F(MainViewModelCommandsTest, FolkDatabaseDialogOpensOnlyWithAHost)
+{
+    vm.OpenFoldDatabaseDialog();
+    RecordingDialogHost host;
+    vm.SetDialogHost(&host);
+    vm.OpenFoldDatabaseDialog();
+
+    ASSERT_EQ(host.requests.size(), 1u);
+    EXPECT_NE(
+        std::any_cast<std::shared_ptr<const FolkDatabaseDialogContent>>(host.requests[0].content),
+        nullptr);
+    EXPECT_EQ(host.requests[0].dataContext, &vm);
+}
+
+// Play, let the game run for a while, Stop: through the commands, in every mode.
+class TogglePlayTest : public ViewModelFixture, public ::testing::WithParamInterface<GameMode>
+{ };
+
+TEST_P(TogglePlayTest, PlaysThenStopsWithoutAFailureEscaping)
+{
+    SharedRandom::Seed(7);
+    vm.SetGameMode(GetParam());
+
+    EXPECT_NO_THROW(vm.TogglePlay());
+    EXPECT_TRUE(game.IsPlaying());
+    EXPECT_EQ(game.ActiveGameMode(), GetParam());
+    AdvanceMs(2700);
+
+    EXPECT_NO_THROW(vm.TogglePlay());
+    EXPECT_FALSE(game.IsPlaying());
+    EXPECT_EQ(game.ActiveGameMode(), std::nullopt);
+    EXPECT_EQ(driver.Drone(), std::nullopt);
+    EXPECT_EQ(scheduler.PendingCount(), 0u) << "no wait of the stopped game is left";
+    EXPECT_LE(console.Lines().size(), 1u) << console.Text();
+
+    // Nothing of the stopped game resumes later.
+    driver.Clear();
+    AdvanceMs(60'000);
+    EXPECT_TRUE(driver.Calls().empty()) << driver.Trace();
+}
+
+INSTANTIATE_TEST_SUITE_P(MainViewModel, TogglePlayTest, ::testing::ValuesIn(kAllGameModes),
+    [](const auto& info) { return std::string(ToString(info.param)); });
+
+} // namespace
+} // namespace Sorvane::Testing
