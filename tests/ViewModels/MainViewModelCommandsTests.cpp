@@ -1,5 +1,6 @@
 #include "Models/CircleIndexResponse.h"
 #include "Models/InteractiveModeStatsDialogContent.h"
+#include "Models/MusicTheory.h"
 #include "Platform/SharedRandom.h"
 #include "ViewModels/FolkDatabaseDialogContent.h"
 #include "ViewModels/ViewModelFixture.h"
@@ -110,6 +111,50 @@ TEST_F(MainViewModelCommandsTest, FailureOfTheRepeatedOperationGoesNowhere)
     AdvanceMs(3000);
     EXPECT_EQ(driver.SoundingKeys().size(), 0u);
     EXPECT_EQ(driver.Calls().size(), 6u) << driver.Trace();
+}
+
+TEST_F(MainViewModelCommandsTest, TwentyRoundGameReachesTheDialogHostOnceWithItsStatistics)
+{
+    SharedRandom::Seed(11);
+    vm.SetGameMode(GameMode::Interactive);
+    // Plays a whole game through the Play button, answering every question rightly as soon as the
+    // game waits for the answer.
+    const auto playTwentyRounds = [this] {
+        vm.TogglePlay();
+        for (int round = 1; round <= 20; ++round) {
+            for (int step = 0; step < 100 && !game.PendingQuizDegree(); ++step)
+                AdvanceMs(100);
+            ASSERT_TRUE(game.PendingQuizDegree()) << "round " << round;
+            const auto index =
+                MusicTheory::IndexOf(MusicTheory::DegreesByFifths, *game.PendingQuizDegree());
+            game.SetUserResponse(CircleIndexResponse::Create(index));
+            AdvanceMs(1);
+        }
+        AdvanceMs(10'000);
+    };
+
+    playTwentyRounds();
+    EXPECT_FALSE(game.IsPlaying()) << "without a host the request is dropped and the game ends";
+
+    RecordingDialogHost host;
+    vm.SetDialogHost(&host);
+    playTwentyRounds();
+    vm.SetDialogHost(nullptr);
+
+    EXPECT_FALSE(game.IsPlaying());
+    ASSERT_EQ(host.requests.size(), 1u);
+    EXPECT_EQ(host.requests[0].dataContext, &vm);
+    const auto content = std::any_cast<std::shared_ptr<const InteractiveModeStatsDialogContent>>(
+        host.requests[0].content);
+    ASSERT_NE(content, nullptr);
+    int correct = 0;
+    int incorrect = 0;
+    for (const auto& [key, stats] : content->ModeStats()->Stats()) {
+        correct += stats.TimesCorrect();
+        incorrect += stats.TimesIncorrect();
+    }
+    EXPECT_EQ(correct, 20);
+    EXPECT_EQ(incorrect, 0);
 }
 
 TEST_F(MainViewModelCommandsTest, FolkDatabaseDialogOpensOnlyWithAHost)
