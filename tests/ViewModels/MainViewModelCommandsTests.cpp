@@ -157,6 +157,24 @@ TEST_F(MainViewModelCommandsTest, TwentyRoundGameReachesTheDialogHostOnceWithIts
     EXPECT_EQ(incorrect, 0);
 }
 
+TEST_F(MainViewModelCommandsTest, ViewModelGoingAwayMidGameTakesTheWaitingCommandsWithIt)
+{
+    SharedRandom::Seed(3);
+    {
+        MainViewModel closing;
+        closing.SetGameMode(GameMode::Melody);
+        closing.TogglePlay();
+        AdvanceMs(2200);
+        closing.Game().SetCurrentMelody(std::vector<std::string>{"1", "2"});
+        closing.Repeat();
+        ASSERT_GT(scheduler.PendingCount(), 0u);
+    }
+    EXPECT_EQ(scheduler.PendingCount(), 0u) << "every wait went with the game";
+    driver.Clear();
+    AdvanceMs(60'000);
+    EXPECT_TRUE(driver.Calls().empty()) << driver.Trace();
+}
+
 TEST_F(MainViewModelCommandsTest, FolkDatabaseDialogOpensOnlyWithAHost)
 {
     vm.OpenFoldDatabaseDialog();
