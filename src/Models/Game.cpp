@@ -228,6 +228,9 @@ Task<void> Game::RunGameLoop(GameMode mode)
     case GameMode::Diatonics:
         co_await InteractiveGameLoop();
         break;
+    case GameMode::ChordQuality:
+        co_await ChordQualityGameLoop();
+        break;
     case GameMode::Freeplay:
     default:
         // Nothing to ask: the user plays freely on the answer controls until Stop.

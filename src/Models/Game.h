@@ -219,6 +219,8 @@ private:
     // Interactive and Diatonics: name the degree (or the degree of the triad) that sounded;
     // twenty rounds with statistics. Ends without failure when nothing can be asked.
     Task<void> InteractiveGameLoop();
+    // Name the quality of a chord on the tonic; twenty rounds with statistics.
+    Task<void> ChordQualityGameLoop();
 
     // A scored game ends after this many rounds.
     static constexpr std::int32_t kScoredRounds = 20;
@@ -240,7 +242,6 @@ private:
             throw std::logic_error("The answer is not of the kind the game asked for.");
         return *response;
     }
-
     // The entry at a random index of a list or table. A draw from an empty list, or one outside
     // the list, fails with std::out_of_range rather than reading past its end.
     template <typename Items>

@@ -177,6 +177,7 @@ TEST_F(InteractiveLoopTest, RoundTwentyRequestsTheStatisticsOnceThenTheGameEnds)
     const Row rows[] = {
         {"Interactive", GameMode::Interactive, true, GameMode::Interactive},
         {"Diatonics", GameMode::Diatonics, true, GameMode::Interactive},
+        {"ChordQuality", GameMode::ChordQuality, true, GameMode::ChordQuality},
         {"Interactive without a handler", GameMode::Interactive, false, GameMode::Interactive},
     };
     SelectDegrees({"5"});
