@@ -228,6 +228,9 @@ Task<void> Game::RunGameLoop(GameMode mode)
     case GameMode::Diatonics:
         co_await InteractiveGameLoop();
         break;
+    case GameMode::Melody:
+        co_await MelodyGameModeLoop();
+        break;
     case GameMode::ChordQuality:
         co_await ChordQualityGameLoop();
         break;

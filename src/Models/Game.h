@@ -221,6 +221,8 @@ private:
     Task<void> InteractiveGameLoop();
     // Name the quality of a chord on the tonic; twenty rounds with statistics.
     Task<void> ChordQualityGameLoop();
+    // Answer every note of a random melody; ends without failure when no degree is allowed.
+    Task<void> MelodyGameModeLoop();
 
     // A scored game ends after this many rounds.
     static constexpr std::int32_t kScoredRounds = 20;
@@ -242,6 +244,9 @@ private:
             throw std::logic_error("The answer is not of the kind the game asked for.");
         return *response;
     }
+    // The melody note length of the settings; whole seconds from the slider.
+    std::int32_t MelodyNoteGapMs() const;
+
     // The entry at a random index of a list or table. A draw from an empty list, or one outside
     // the list, fails with std::out_of_range rather than reading past its end.
     template <typename Items>

@@ -167,13 +167,17 @@ Task<void> Game::ReplayMelody()
     const auto previous = repeatCancellation_;
     previous->Cancel();
     repeatCancellation_ = std::make_shared<CancellationSource>();
-    for (const auto& label : melody) {
-        // Both the gap and the source are read afresh for every note. The gap is in whole seconds;
-        // the product wraps rather than overflows for values no slider gives.
-        const auto gapMs =
-            static_cast<std::int32_t>(static_cast<std::int64_t>(settings_.MelodyNoteGap) * 1000);
-        co_await PlayScaleNote(label, true, gapMs, kCurrentOctave, false, repeatCancellation_);
-    }
+    // Both the gap and the source are read afresh for every note.
+    for (const auto& label : melody)
+        co_await PlayScaleNote(
+            label, true, MelodyNoteGapMs(), kCurrentOctave, false, repeatCancellation_);
+}
+
+std::int32_t Game::MelodyNoteGapMs() const
+{
+    // The gap is in whole seconds; the product wraps rather than overflows for values no slider
+    // gives.
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(settings_.MelodyNoteGap) * 1000);
 }
 
 void Game::EndScoredGame(const std::shared_ptr<CancellationSource>& run,
