@@ -224,6 +224,9 @@ Task<void> Game::Start()
 Task<void> Game::RunGameLoop(GameMode mode)
 {
     switch (mode) {
+    case GameMode::Pocketmode:
+        co_await PocketModeGameLoop();
+        break;
     case GameMode::Interactive:
     case GameMode::Diatonics:
         co_await InteractiveGameLoop();
@@ -233,6 +236,9 @@ Task<void> Game::RunGameLoop(GameMode mode)
         break;
     case GameMode::ChordQuality:
         co_await ChordQualityGameLoop();
+        break;
+    case GameMode::Cycle:
+        co_await CycleModeGameLoop();
         break;
     case GameMode::Freeplay:
     default:

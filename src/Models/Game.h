@@ -223,6 +223,10 @@ private:
     Task<void> ChordQualityGameLoop();
     // Answer every note of a random melody; ends without failure when no degree is allowed.
     Task<void> MelodyGameModeLoop();
+    // A random degree, then its spoken name, until Stop.
+    Task<void> PocketModeGameLoop();
+    // The selected degrees in chromatic order, each shown while it sounds, until Stop.
+    Task<void> CycleModeGameLoop();
 
     // A scored game ends after this many rounds.
     static constexpr std::int32_t kScoredRounds = 20;
