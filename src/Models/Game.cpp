@@ -92,11 +92,6 @@ void Game::SetFolkMediaProgress(Duration value)
     SetProperty(folkMediaProgress_, value, FolkMediaProgressProperty);
 }
 
-void Game::SetPlaybackSpeed(float value)
-{
-    SetProperty(playbackSpeed_, value, PlaybackSpeedProperty);
-}
-
 void Game::SetMelodyBarState(std::shared_ptr<const Sorvane::MelodyBarState> value)
 {
     SetProperty(melodyBarState_, std::move(value), MelodyBarStateProperty);
@@ -259,12 +254,15 @@ void Game::Stop()
     droneSounding_ = false;
     SharedAudioDriver::Get().StopDrone();
     SetIsPlaying(false);
+    folkClock_.Reset();
+    folkMedia_.reset();
     SetAnswerState(Sorvane::AnswerState::Neutral);
     SetFolkMediaDuration(Duration::zero());
     SetFolkMediaProgress(Duration::zero());
     SetInteractiveModeRounds(1);
     SetChordQualityModeRounds(1);
     pendingQuizDegree_.reset();
+    folkCursor_ = 0;
     currentMelody_.reset();
     SetMelodyBarState(std::make_shared<Sorvane::MelodyBarState>());
     cadencePlayed_ = false;

@@ -16,6 +16,7 @@
 #include "Platform/Event.h"
 #include "Platform/ObservableObject.h"
 #include "Platform/SharedRandom.h"
+#include "Platform/Stopwatch.h"
 #include "Platform/Subscription.h"
 #include "Platform/Task.h"
 #include "ViewModels/MultiSelectableItem.h"
@@ -33,6 +34,9 @@
 namespace Sorvane {
 
 class InteractiveModeStats;
+// A player of folk melodies. This program never builds one: the game keeps the bookkeeping that
+// would drive it, and its slot stays empty.
+class FolkMediaPlayer;
 
 // The running game: what the views show about it, the latest settings, the answer intake, the
 // tonic drone, and the start and stop of the mode loops. Everything runs on the UI thread; every
@@ -86,6 +90,7 @@ public:
     void SetFolkMediaDuration(Duration value);
     Duration FolkMediaProgress() const { return folkMediaProgress_; }
     void SetFolkMediaProgress(Duration value);
+    // A new speed first folds the time played at the old one into the folk position.
     float PlaybackSpeed() const { return playbackSpeed_; }
     void SetPlaybackSpeed(float value);
     // Compared by identity: every new state object is a change.
@@ -160,6 +165,28 @@ public:
     bool CadencePlayed() const { return cadencePlayed_; }
     void SetCadencePlayed(bool value) { cadencePlayed_ = value; }
     bool DroneSounding() const { return droneSounding_; }
+
+    // Folk media bookkeeping. There is no folk player, so FolkMedia is always empty and a seek
+    // changes nothing; the position still follows the speed changes.
+    const std::shared_ptr<FolkMediaPlayer>& FolkMedia() const { return folkMedia_; }
+    // Time since the folk position was last fixed: stopped at zero until the first speed change,
+    // and again after every Stop.
+    const Stopwatch& FolkClock() const { return folkClock_; }
+    // Milliseconds of media position at the last restart of the folk clock.
+    double FolkPosition() const { return folkPosition_; }
+    std::int32_t FolkCursor() const { return folkCursor_; }
+    bool FolkSeeked() const { return folkSeeked_; }
+    // The melody file chosen in the folk database dialog; it outlives games.
+    const std::optional<std::vector<std::uint8_t>>& FolkMelodyData() const
+    {
+        return folkMelodyData_;
+    }
+    void SetFolkMelodyData(std::optional<std::vector<std::uint8_t>> value)
+    {
+        folkMelodyData_ = std::move(value);
+    }
+    // Moves the folk media to a position in milliseconds; returns at once while there is none.
+    void FolkMediaSeek(double positionMs);
 
     // Asks the user interface for a dialog; the scored loops send their statistics this way.
     Subscription SubscribeDialogNeeded(DialogRequestedEventHandler handler);
@@ -251,6 +278,8 @@ private:
     // The melody note length of the settings; whole seconds from the slider.
     std::int32_t MelodyNoteGapMs() const;
 
+    void OnPlaybackSpeedChanging(float oldSpeed, float newSpeed);
+
     // The entry at a random index of a list or table. A draw from an empty list, or one outside
     // the list, fails with std::out_of_range rather than reading past its end.
     template <typename Items>
@@ -297,6 +326,12 @@ private:
     Key lastTonic_ = Key::C;
     bool cadencePlayed_ = false;
     bool droneSounding_ = false;
+    std::shared_ptr<FolkMediaPlayer> folkMedia_;
+    Stopwatch folkClock_;
+    double folkPosition_ = 0;
+    std::int32_t folkCursor_ = 0;
+    bool folkSeeked_ = false;
+    std::optional<std::vector<std::uint8_t>> folkMelodyData_;
     Event<const DialogRequestedEventArgs&> dialogNeeded_;
 };
 
