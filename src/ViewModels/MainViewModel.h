@@ -147,6 +147,8 @@ public:
     // waits when the view model goes away.
     void Repeat();
     void TogglePlay();
+    // A position in milliseconds, passed on to the game unchanged.
+    void FolkMediaSeek(double milliseconds);
     // Shows the folk database dialog, when there is a dialog host.
     void OpenFoldDatabaseDialog();
 

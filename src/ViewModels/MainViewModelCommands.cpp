@@ -15,6 +15,11 @@ void MainViewModel::TogglePlay()
     game_.TogglePlay().Detach(commands_);
 }
 
+void MainViewModel::FolkMediaSeek(double milliseconds)
+{
+    game_.FolkMediaSeek(milliseconds);
+}
+
 void MainViewModel::OpenFoldDatabaseDialog()
 {
     ShowDialog(std::make_shared<const FolkDatabaseDialogContent>());

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -173,6 +174,24 @@ TEST_F(MainViewModelCommandsTest, ViewModelGoingAwayMidGameTakesTheWaitingComman
     driver.Clear();
     AdvanceMs(60'000);
     EXPECT_TRUE(driver.Calls().empty()) << driver.Trace();
+}
+
+TEST_F(MainViewModelCommandsTest, FolkMediaSeekWithoutFolkMediaChangesNothing)
+{
+    vm.TogglePlay();
+    driver.Clear();
+    std::vector<std::string> changed;
+    auto subscription = game.SubscribePropertyChanged(
+        [&](const ObservableObject&, const PropertyChangedEventArgs& e) {
+            changed.emplace_back(e.PropertyName);
+        });
+
+    for (const double position : {1500.0, -20.0, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_NO_THROW(vm.FolkMediaSeek(position));
+
+    EXPECT_TRUE(changed.empty());
+    EXPECT_TRUE(driver.Calls().empty()) << driver.Trace();
+    EXPECT_EQ(game.FolkMediaProgress(), Duration::zero());
 }
 
 TEST_F(MainViewModelCommandsTest, FolkDatabaseDialogOpensOnlyWithAHost)
