@@ -83,7 +83,9 @@ TEST_F(EndToEndTest, ANoteSoundsAtItsPitch)
     ASSERT_GE(sound.size(), from + kRate / 2);
     const auto steady = std::span<const float>(sound).subspan(from, kRate / 2);
     const double pitch = Fundamental(steady, kRate);
-    EXPECT_NEAR(Cents(pitch, 440.0), 0.0, 5.0) << pitch << " Hz";
+    // The offline test holds the synthesiser to a few cents; through a busy sound server a
+    // dropout can pull the estimate by several more. A wrong key would be a hundred cents off.
+    EXPECT_NEAR(Cents(pitch, 440.0), 0.0, 25.0) << pitch << " Hz";
 }
 
 TEST_F(EndToEndTest, ASpokenNameSounds)
