@@ -2,6 +2,8 @@
 
 #include "Audio/FluidSynthFunctions.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -29,6 +31,22 @@ public:
     // Makes the creation of one object return null.
     static void FailToCreate(Failure failure);
     static const std::vector<std::string>& Log();
+};
+
+// A test that starts and ends with a fresh fake.
+class FakeFluidSynthTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { FakeFluidSynth::Reset(); }
+    void TearDown() override { FakeFluidSynth::Reset(); }
+
+    // The calls so far, and a fresh log for what follows.
+    static std::vector<std::string> TakeLog()
+    {
+        auto log = FakeFluidSynth::Log();
+        FakeFluidSynth::Reset();
+        return log;
+    }
 };
 
 } // namespace Sorvane::Testing

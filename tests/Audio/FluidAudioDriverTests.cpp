@@ -18,19 +18,7 @@ using ::testing::ElementsAreArray;
 using Testing::FakeFluidSynth;
 using ::testing::IsEmpty;
 
-class FluidAudioDriverTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { FakeFluidSynth::Reset(); }
-    void TearDown() override { FakeFluidSynth::Reset(); }
-
-    static std::vector<std::string> TakeLog()
-    {
-        auto log = FakeFluidSynth::Log();
-        FakeFluidSynth::Reset();
-        return log;
-    }
-};
+using FluidAudioDriverTest = Testing::FakeFluidSynthTest;
 
 struct OperationCase
 {

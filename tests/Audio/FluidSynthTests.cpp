@@ -19,19 +19,7 @@ using Testing::FakeFluidSynth;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
-class FluidSynthTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { FakeFluidSynth::Reset(); }
-    void TearDown() override { FakeFluidSynth::Reset(); }
-
-    static std::vector<std::string> TakeLog()
-    {
-        auto log = FakeFluidSynth::Log();
-        FakeFluidSynth::Reset();
-        return log;
-    }
-};
+using FluidSynthTest = Testing::FakeFluidSynthTest;
 
 TEST_F(FluidSynthTest, ConfiguresOpensAndLoadsInOrder)
 {
