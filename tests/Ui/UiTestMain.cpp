@@ -1,6 +1,10 @@
+#include "Kit/Fonts.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -8,6 +12,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!Sorvane::Fonts::RegisterEmbeddedFonts()) {
+        std::fputs("The embedded fonts could not be registered.\n", stderr);
+        return 1;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
