@@ -1,5 +1,6 @@
 #include "Kit/QtScheduler.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -9,7 +10,8 @@ QtScheduler::QtScheduler()
 {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Dispatch(); });
+    // The timer is the context: the connection ends with it, on its thread.
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Dispatch(); });
 }
 
 TimerId QtScheduler::PostDelayed(Clock::duration delay, std::function<void()> work)
@@ -29,13 +31,19 @@ void QtScheduler::CancelTimer(TimerId id)
 
 void QtScheduler::Dispatch()
 {
+    // Re-armed however the dispatch ends, so that the work after one that throws still runs.
+    struct RearmOnExit
+    {
+        QtScheduler& scheduler;
+        ~RearmOnExit() { scheduler.Rearm(); }
+    } rearm{*this};
+
     // Only what was due and posted before this dispatch runs now: work that keeps posting
     // more cannot starve the event loop.
     const auto now = Now();
     const auto idLimit = queue_.NextId();
     while (auto due = queue_.PopDue(now, idLimit))
         due->work();
-    Rearm();
 }
 
 void QtScheduler::Rearm()

@@ -15,7 +15,9 @@ namespace Sorvane {
 
 // A one-shot answer that a loop waits for. Setting the result only stores it: the waiter
 // resumes later from the scheduler, never inside the setter that answered. A waiter whose
-// token is cancelled before it has resumed ends with OperationCanceled, inside Cancel().
+// token is cancelled before it has resumed ends with OperationCanceled, inside Cancel(). The
+// promise, its waiter and whoever answers share one thread, and the scheduler current when the
+// waiter suspends must outlive the wait.
 template <typename T>
 class AnswerPromise : public std::enable_shared_from_this<AnswerPromise<T>>
 {

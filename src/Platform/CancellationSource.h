@@ -11,7 +11,8 @@ class CancellationState;
 }
 
 // Signals cancellation to every token made from it. Cancel() runs the registered callbacks
-// synchronously, newest first, so whatever waits on a token has resumed when it returns.
+// synchronously, newest first, so whatever waits on a token has resumed when it returns. Not
+// thread-safe: the source, its tokens and their waits share one thread.
 class CancellationSource
 {
 public:

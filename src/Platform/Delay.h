@@ -13,7 +13,8 @@ namespace Sorvane {
 // Awaitable wait on the current scheduler. A token cancelled beforehand throws at once without
 // waiting; a zero wait completes without suspending. Expiry resumes the waiter from the
 // scheduler; cancellation resumes it inside Cancel() with OperationCanceled and withdraws the
-// timer. Destroying a suspended frame withdraws both.
+// timer. Destroying a suspended frame withdraws both. The scheduler current at the suspension
+// must outlive the wait, and the wait, its token's source and the scheduler share one thread.
 class [[nodiscard]] DelayAwaiter
 {
 public:

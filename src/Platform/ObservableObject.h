@@ -11,7 +11,8 @@
 namespace Sorvane {
 
 // Base of every object whose properties the views follow. Notifications are delivered
-// synchronously to the handlers in subscription order.
+// synchronously to the handlers in subscription order, on the thread that sets the property;
+// nothing here locks, so an object and its subscribers share one thread.
 class ObservableObject
 {
 public:

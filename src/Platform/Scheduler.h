@@ -11,6 +11,11 @@ using TimerId = std::uint64_t;
 
 // Where the game's asynchronous work resumes: the GUI thread's event loop in the program,
 // virtual time in tests. Work due at the same instant runs in the order it was posted.
+//
+// Everything that waits on a scheduler runs on one thread, the one the scheduler is installed
+// on and runs its work on: the tasks, delays, answer waits and cancellations of the platform layer
+// take no locks and must not be touched from another thread. A scheduler must outlive every wait
+// on it: a pending wait holds on to it to withdraw its timer when the wait ends or is destroyed.
 class Scheduler
 {
 public:
@@ -32,7 +37,8 @@ public:
     // Monotonic; never the wall clock.
     virtual TimePoint Now() const = 0;
 
-    // The scheduler installed for this thread; throws std::logic_error when there is none.
+    // The scheduler installed for this thread; throws std::logic_error when there is none. A
+    // wait takes the current scheduler when it suspends and keeps using that one.
     static Scheduler& Current();
     static Scheduler* TryCurrent();
 

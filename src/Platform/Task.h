@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -95,7 +96,9 @@ public:
 
 // An asynchronous operation: a coroutine that starts when called, runs synchronously to its
 // first wait and can be awaited once. A failure is rethrown to the awaiter. The task owns its
-// frame: destroying the task destroys a suspended frame without resuming it.
+// frame: destroying the task destroys a suspended frame without resuming it. Tasks are not
+// thread-safe: a task, its awaiter and whatever resumes it all live on one thread, the one whose
+// scheduler its waits are posted to.
 template <typename T>
 class [[nodiscard]] Task
 {
@@ -125,8 +128,17 @@ public:
     bool IsValid() const { return static_cast<bool>(frame_); }
     bool IsCompleted() const { return frame_ && frame_.done(); }
 
-    // For a task that has completed: its result, or its failure rethrown.
-    decltype(auto) Result() { return frame_.promise().TakeResult(); }
+    // For a task that has completed: its result, or its failure rethrown. Throws
+    // std::logic_error for an empty task (default-made, moved from or detached) and for one that
+    // has not finished yet.
+    decltype(auto) Result()
+    {
+        if (!frame_)
+            throw std::logic_error("An empty task has no result.");
+        if (!frame_.done())
+            throw std::logic_error("The task has not finished yet.");
+        return frame_.promise().TakeResult();
+    }
 
     // Lets the task run on without an owner: it frees itself when it finishes and its failure
     // is dropped. The scope destroys it if it is still suspended when the scope goes away.
@@ -143,8 +155,11 @@ public:
         frame_ = {};
     }
 
-    auto operator co_await() && noexcept
+    // Throws std::logic_error for an empty task, in the awaiting coroutine.
+    auto operator co_await() &&
     {
+        if (!frame_)
+            throw std::logic_error("An empty task cannot be awaited.");
         struct Awaiter
         {
             Handle frame;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,25 @@ TEST_F(QtSchedulerTest, WorkThatKeepsPostingDoesNotStarveTheEventLoop)
     EXPECT_GE(rounds, 1);
     EXPECT_LT(rounds, 1000);
     ASSERT_TRUE(RunUntil([&] { return rounds == 1000; }));
+}
+
+TEST_F(QtSchedulerTest, WorkThatThrowsLeavesTheRestOfTheQueueRunning)
+{
+    scheduler.Post([] { throw std::runtime_error("broken work"); });
+    scheduler.Post([this] { fired.push_back("same turn"); });
+    scheduler.PostDelayed(30ms, [this] { fired.push_back("later"); });
+
+    // The exception reaches whoever runs the event loop, here the test.
+    std::string caught;
+    try {
+        RunUntil([] { return false; }, 200ms);
+    } catch (const std::runtime_error& error) {
+        caught = error.what();
+    }
+    ASSERT_EQ(caught, "broken work");
+
+    ASSERT_TRUE(RunUntil([this] { return fired.size() == 2; }));
+    EXPECT_EQ(fired, (std::vector<std::string>{"same turn", "later"}));
 }
 
 Task<std::string> WaitThenReport(std::chrono::milliseconds wait, CancellationToken token)

@@ -115,6 +115,34 @@ TEST_F(TaskTest, FailureBeforeTheFirstWaitIsNotThrownAtTheCall)
     EXPECT_THROW(task.Result(), std::domain_error);
 }
 
+Task<int> AwaitsAndAddsOne(Task<int> inner)
+{
+    co_return co_await std::move(inner) + 1;
+}
+
+TEST_F(TaskTest, EmptyOrUnfinishedTaskGivesNoResult)
+{
+    Task<int> empty;
+    EXPECT_THROW(empty.Result(), std::logic_error);
+
+    auto pending = AfterDelay(log, 7);
+    EXPECT_THROW(pending.Result(), std::logic_error);
+    scheduler.AdvanceBy(100ms);
+    EXPECT_EQ(pending.Result(), 7) << "asking too early changes nothing";
+
+    auto moved = AfterDelay(log, 8);
+    auto taken = std::move(moved);
+    EXPECT_THROW(moved.Result(), std::logic_error);
+    TaskScope scope;
+    taken.Detach(scope);
+    EXPECT_THROW(taken.Result(), std::logic_error);
+
+    // Awaiting an empty task fails the awaiter, not the program.
+    auto awaiting = AwaitsAndAddsOne(Task<int>());
+    ASSERT_TRUE(awaiting.IsCompleted());
+    EXPECT_THROW(awaiting.Result(), std::logic_error);
+}
+
 struct Tracker
 {
     std::vector<std::string>* log;
