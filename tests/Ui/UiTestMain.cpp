@@ -1,4 +1,5 @@
 #include "Kit/Fonts.h"
+#include "Kit/Theme.h"
 
 #include <QApplication>
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
         std::fputs("The embedded fonts could not be registered.\n", stderr);
         return 1;
     }
+    // Everything is tested, and drawn for the screenshots, in the program's own theme.
+    Sorvane::ApplyTheme(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
