@@ -1,0 +1,23 @@
+#include "App.h"
+
+#include "Kit/Fonts.h"
+#include "ViewModels/MainViewModel.h"
+#include "Views/MainWindow.h"
+
+#include <QtGlobal>
+
+namespace Sorvane {
+
+App::App()
+{
+    if (!Fonts::RegisterEmbeddedFonts())
+        qWarning("Some of the embedded fonts could not be read; text may fall back to others.");
+    window_ = std::make_unique<Sorvane::MainWindow>();
+    viewModel_ = std::make_unique<MainViewModel>();
+    window_->SetViewModel(*viewModel_);
+    window_->show();
+}
+
+App::~App() = default;
+
+} // namespace Sorvane

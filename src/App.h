@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Kit/QtScheduler.h"
+#include "Platform/Scheduler.h"
+
+#include <memory>
+
+namespace Sorvane {
+
+class MainViewModel;
+class MainWindow;
+
+// The application: the embedded fonts and the theme, the scheduler the game runs on, the main
+// window and the one view model. Made once the QApplication exists; the window is shown by the
+// time the constructor returns, and the event loop is the caller's to run.
+class App final
+{
+public:
+    App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    Sorvane::MainWindow& MainWindow() const { return *window_; }
+    MainViewModel& ViewModel() const { return *viewModel_; }
+
+private:
+    // Destroyed from the last member up: first the window, whose views are bound to the view
+    // model; then the view model with its game, destroying every task still waiting in them
+    // (their timers leave the scheduler with them); only then the scheduler they were timed by.
+    QtScheduler scheduler_;
+    ScopedCurrentScheduler currentScheduler_{scheduler_};
+    std::unique_ptr<MainViewModel> viewModel_;
+    // Made before the view model, so the view has all its widgets before anything is bound.
+    std::unique_ptr<Sorvane::MainWindow> window_;
+};
+
+} // namespace Sorvane
