@@ -1,17 +1,19 @@
 #include "App.h"
 
 #include "Kit/Fonts.h"
+#include "Kit/Theme.h"
 #include "ViewModels/MainViewModel.h"
 #include "Views/MainWindow.h"
 
-#include <QtGlobal>
+#include <QApplication>
 
 namespace Sorvane {
 
-App::App()
+App::App(QApplication& application)
 {
     if (!Fonts::RegisterEmbeddedFonts())
         qWarning("Some of the embedded fonts could not be read; text may fall back to others.");
+    ApplyTheme(application);
     window_ = std::make_unique<Sorvane::MainWindow>();
     viewModel_ = std::make_unique<MainViewModel>();
     window_->SetViewModel(*viewModel_);

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QApplication;
+
 namespace Sorvane {
 
 class MainViewModel;
@@ -16,7 +18,7 @@ class MainWindow;
 class App final
 {
 public:
-    App();
+    explicit App(QApplication& application);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
     ~App();

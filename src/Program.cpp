@@ -24,7 +24,7 @@ int Program::Main(int argc, char** argv, const DriverFactory& createDriver)
         SharedAudioDriver::Scope published(*driver);
         {
             QApplication application(argc, argv);
-            std::optional<App> app(std::in_place);
+            std::optional<App> app(std::in_place, application);
             application.exec();
             // The window is closed: the interface, with the game and its waiting tasks, goes
             // while the driver they may still release notes on is there.
