@@ -18,7 +18,16 @@ namespace {
 // What a game uses before any view model has handed over its own settings.
 GameSettings GameDefaultSettings()
 {
-    return GameSettings(GameMode::Freeplay, false, false, 2, true, true, 1, true);
+    constexpr auto mode = GameMode::Freeplay;
+    constexpr bool randomTonic = false;
+    constexpr bool randomOctave = false;
+    constexpr std::int32_t melodyNoteCount = 2;
+    constexpr bool playCadenceOnKeyChange = true;
+    constexpr bool playDrone = true;
+    constexpr std::int32_t melodyNoteGapSeconds = 1;
+    constexpr bool resolveAfterRound = true;
+    return GameSettings(mode, randomTonic, randomOctave, melodyNoteCount, playCadenceOnKeyChange,
+        playDrone, melodyNoteGapSeconds, resolveAfterRound);
 }
 
 template <typename Items>

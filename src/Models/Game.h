@@ -15,12 +15,12 @@
 #include "Platform/Duration.h"
 #include "Platform/Event.h"
 #include "Platform/ObservableObject.h"
-#include "Platform/SharedRandom.h"
 #include "Platform/Stopwatch.h"
 #include "Platform/Subscription.h"
 #include "Platform/Task.h"
 #include "ViewModels/MultiSelectableItem.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -34,6 +34,9 @@
 namespace Sorvane {
 
 class InteractiveModeStats;
+namespace Testing {
+class GameProbe;
+}
 // A player of folk melodies. This program never builds one: the game keeps the bookkeeping that
 // would drive it, and its slot stays empty.
 class FolkMediaPlayer;
@@ -64,6 +67,17 @@ public:
 
     // The octave argument of PlayScaleNote that stands for the game's current octave.
     static constexpr std::int32_t kCurrentOctave = -1;
+    // The other arguments of the round primitives, by name: whether the note is revealed on the
+    // answer controls while it sounds; whether a Diatonics game sounds the degree alone or its
+    // triad (other modes always sound the degree alone); and no cancellation source of the
+    // note's own, so that its wait observes the running game's.
+    static constexpr bool kHidden = true;
+    static constexpr bool kShown = false;
+    static constexpr bool kSingleNote = true;
+    static constexpr bool kTriadInDiatonics = false;
+    static constexpr std::nullptr_t kRunningGame = nullptr;
+    // The octaves a random octave is drawn from, by a round and by the view model alike.
+    static constexpr std::array<std::int32_t, 3> kRandomOctaves{3, 4, 5};
 
     Game();
     virtual ~Game();
@@ -133,22 +147,12 @@ public:
 
     // The answer slot of the question being awaited; a loop makes a new one for every question.
     const std::shared_ptr<AnswerSlot>& PendingAnswer() const { return pendingAnswer_; }
-    void SetPendingAnswer(std::shared_ptr<AnswerSlot> value) { pendingAnswer_ = std::move(value); }
     // The Interactive or Diatonics question that waits for its answer, replayed by Repeat.
     const std::optional<std::string>& PendingQuizDegree() const { return pendingQuizDegree_; }
-    void SetPendingQuizDegree(std::optional<std::string> value)
-    {
-        pendingQuizDegree_ = std::move(value);
-    }
     // The melody whose answers are being collected, replayed by Repeat.
     const std::optional<std::vector<std::string>>& CurrentMelody() const { return currentMelody_; }
-    void SetCurrentMelody(std::optional<std::vector<std::string>> value)
-    {
-        currentMelody_ = std::move(value);
-    }
     // The quality of the last question chord; it outlives Stop.
     std::optional<ChordQuality> LastChordQuality() const { return lastChordQuality_; }
-    void SetLastChordQuality(std::optional<ChordQuality> value) { lastChordQuality_ = value; }
 
     // Cancels the running game; a new source for every start.
     const std::shared_ptr<CancellationSource>& GameCancellation() const
@@ -163,7 +167,6 @@ public:
     // The tonic the last round saw, to notice a change that brings the cadence back.
     Key LastTonic() const { return lastTonic_; }
     bool CadencePlayed() const { return cadencePlayed_; }
-    void SetCadencePlayed(bool value) { cadencePlayed_ = value; }
     bool DroneSounding() const { return droneSounding_; }
 
     // Folk media bookkeeping. There is no folk player, so FolkMedia is always empty and a seek
@@ -239,6 +242,11 @@ protected:
     virtual Task<void> RunGameLoop(GameMode mode);
 
 private:
+    // The round's state (pending answer and question, current melody, last chord, cadence) has
+    // no public setter: only the loops and primitives write it, and tests that need a game in the
+    // middle of a round reach it through this probe.
+    friend class Testing::GameProbe;
+
     // The mode loops, one run per game, called only through RunGameLoop. Each takes a copy of its
     // game's cancellation source at the start and checks and cancels that copy, so that a run
     // never ends or changes a game started after it.
@@ -257,6 +265,20 @@ private:
 
     // A scored game ends after this many rounds.
     static constexpr std::int32_t kScoredRounds = 20;
+
+    // A user's answer and the time it took, from the question to the answer.
+    struct TimedAnswer
+    {
+        ModeResponsePtr Answer;
+        Duration ResponseTime;
+    };
+
+    // A new answer slot, made the pending answer: the question the user's answers go to.
+    std::shared_ptr<AnswerSlot> NewPendingAnswer();
+    // Waits, without a time limit, for the answer to the question, timing it from this call.
+    // Observes the run's cancellation.
+    Task<TimedAnswer> WaitForTimedAnswer(
+        std::shared_ptr<AnswerSlot> question, std::shared_ptr<CancellationSource> run);
 
     // After the twentieth scored round: the statistics go to the dialog handlers, if any, and the
     // run is cancelled. Throws the cancellation at once when a handler has started another game,
@@ -279,18 +301,6 @@ private:
     std::int32_t MelodyNoteGapMs() const;
 
     void OnPlaybackSpeedChanging(float oldSpeed, float newSpeed);
-
-    // The entry at a random index of a list or table. A draw from an empty list, or one outside
-    // the list, fails with std::out_of_range rather than reading past its end.
-    template <typename Items>
-    static const auto& Draw(const Items& items)
-    {
-        const auto index = SharedRandom::Next(static_cast<int>(items.size()));
-        if (index < 0 || static_cast<std::size_t>(index) >= items.size())
-            throw std::out_of_range("Index was out of range. Must be non-negative and less than "
-                                    "the size of the collection.");
-        return items[static_cast<std::size_t>(index)];
-    }
 
     void OnTonicChanged();
     void OnDroneVolumeChanged();

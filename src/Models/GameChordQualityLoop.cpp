@@ -5,7 +5,7 @@
 #include "Models/MusicTheory.h"
 #include "Models/SharedAudioDriver.h"
 #include "Platform/Delay.h"
-#include "Platform/Stopwatch.h"
+#include "Platform/SharedRandom.h"
 
 #include <chrono>
 #include <memory>
@@ -35,24 +35,21 @@ Task<void> Game::ChordQualityGameLoop()
         MaybeChangeTonic();
         co_await Delay(1000ms, run->Token());
 
-        const auto question = AnswerSlot::Create();
-        pendingAnswer_ = question;
+        const auto question = NewPendingAnswer();
         std::vector<ChordQuality> selected;
         for (const auto& item : *chordQualities_) {
             if (item->IsSelected())
                 selected.push_back(item->Value());
         }
         // With nothing selected the draw fails and ends the game.
-        const auto quality = Draw(selected);
+        const auto quality = SharedRandom::DrawFrom(selected);
         // Never released: the chord rings through the answer and the feedback until the next
         // chord silences the instrument.
         SharedAudioDriver::Get().PlayChord(
             MusicTheory::BuildChord(tonic_, tonic_, quality, kChordOctave));
         lastChordQuality_ = quality;
 
-        const auto clock = Stopwatch::StartNew();
-        auto answer = co_await question->Wait(run->Token());
-        const auto responseTime = clock.Elapsed();
+        const auto [answer, responseTime] = co_await WaitForTimedAnswer(question, run);
         const auto given = AnswerAs<ChordQualityResponse>(answer).Quality();
         const auto key = std::string(ToString(quality));
 

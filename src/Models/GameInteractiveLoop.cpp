@@ -4,7 +4,6 @@
 #include "Models/InteractiveModeStats.h"
 #include "Models/MusicTheory.h"
 #include "Platform/Delay.h"
-#include "Platform/Stopwatch.h"
 
 #include <chrono>
 #include <optional>
@@ -50,7 +49,7 @@ Task<void> Game::InteractiveGameLoop()
         co_await MaybePlayCadence();
         co_await Delay(1000ms, run->Token());
 
-        auto degree = co_await PlayQuiz(true);
+        auto degree = co_await PlayQuiz(kHidden);
         // No degree could be asked (none selected, or none of the scale mode in Diatonics): a
         // round would sound nothing and score a guess, so the game asks nothing more and plays on
         // until Stop.
@@ -59,13 +58,10 @@ Task<void> Game::InteractiveGameLoop()
         const auto expected = MusicTheory::GetCircleOfFifthsIndexFromNote(
             tonic_, MusicTheory::GetNoteAtDegree(tonic_, degree));
 
-        const auto question = AnswerSlot::Create();
-        pendingAnswer_ = question;
-        const auto clock = Stopwatch::StartNew();
+        const auto question = NewPendingAnswer();
         pendingQuizDegree_ = degree;
-        auto answer = co_await question->Wait(run->Token());
+        const auto [answer, responseTime] = co_await WaitForTimedAnswer(question, run);
         pendingQuizDegree_.reset();
-        const auto responseTime = clock.Elapsed();
         const auto index = AnswerAs<CircleIndexResponse>(answer).Index();
 
         // Diatonics keys its statistics by the triads' numerals, in the scale mode of this moment;
@@ -81,8 +77,8 @@ Task<void> Game::InteractiveGameLoop()
             const auto resolution = MusicTheory::FindResolution(degree);
             if (settings_.ResolveAfterRound && resolution) {
                 const auto octave = resolution->OctaveUp ? octave_ + 1 : octave_;
-                co_await PlayScaleNote(
-                    std::string(resolution->Target), false, kResolutionMs, octave, false, run);
+                co_await PlayScaleNote(std::string(resolution->Target), kShown, kResolutionMs,
+                    octave, kTriadInDiatonics, run);
             }
             stats->Add(keys.Key, responseTime, true, std::nullopt);
             SetGameResponse(nullptr);
@@ -90,7 +86,8 @@ Task<void> Game::InteractiveGameLoop()
             SetAnswerState(Sorvane::AnswerState::Incorrect);
             co_await Delay(400ms, run->Token());
             for (std::int32_t replay = 0; replay < kWrongReplays; ++replay) {
-                co_await PlayScaleNote(degree, false, kWrongReplayMs, kCurrentOctave, false, run);
+                co_await PlayScaleNote(
+                    degree, kShown, kWrongReplayMs, kCurrentOctave, kTriadInDiatonics, run);
                 co_await Delay(50ms, run->Token());
             }
             stats->Add(keys.Key, responseTime, false, keys.GivenKey);

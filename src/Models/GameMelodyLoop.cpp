@@ -39,15 +39,15 @@ Task<void> Game::MelodyGameModeLoop()
             co_return;
         const auto melody = MusicTheory::GenMelody(allowed, noteCount, scaleMode_);
         for (const auto& label : melody)
-            co_await PlayScaleNote(label, true, MelodyNoteGapMs(), kCurrentOctave, false, run);
+            co_await PlayScaleNote(
+                label, kHidden, MelodyNoteGapMs(), kCurrentOctave, kTriadInDiatonics, run);
 
         // One answer per note, each shown in its slot as it comes. Every change publishes a new
         // state over the same map, so the bar redraws and reads the map as it is then.
         currentMelody_ = melody;
         std::vector<std::string> answers;
         for (std::size_t slot = 0; slot < melody.size(); ++slot) {
-            const auto question = AnswerSlot::Create();
-            pendingAnswer_ = question;
+            const auto question = NewPendingAnswer();
             auto answer = co_await question->Wait(run->Token());
             auto label = DegreeAtCircleIndex(AnswerAs<CircleIndexResponse>(answer).Index());
             const auto entries = melodyBarState_->Entries();
@@ -78,7 +78,8 @@ Task<void> Game::MelodyGameModeLoop()
         for (std::size_t slot = 0; slot < melody.size(); ++slot) {
             (*entries)[static_cast<std::int32_t>(slot)] = melody[slot];
             SetMelodyBarState(std::make_shared<Sorvane::MelodyBarState>(entries, wrong));
-            co_await PlayScaleNote(melody[slot], false, kRevealNoteMs, kCurrentOctave, false, run);
+            co_await PlayScaleNote(
+                melody[slot], kShown, kRevealNoteMs, kCurrentOctave, kTriadInDiatonics, run);
             co_await Delay(500ms, run->Token());
         }
     }

@@ -2,9 +2,9 @@
 
 #include "Models/MusicTheory.h"
 #include "Models/SharedAudioDriver.h"
+#include "Platform/Contains.h"
 #include "Platform/Delay.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -18,11 +18,6 @@ using namespace std::chrono_literals;
 
 constexpr std::int32_t kCycleNoteMs = 2000;
 
-bool Contains(const std::vector<std::string>& labels, std::string_view label)
-{
-    return std::find(labels.begin(), labels.end(), label) != labels.end();
-}
-
 } // namespace
 
 Task<void> Game::PocketModeGameLoop()
@@ -35,7 +30,7 @@ Task<void> Game::PocketModeGameLoop()
         co_await MaybePlayCadence();
         run->Token().ThrowIfCancellationRequested();
         co_await Delay(1000ms, run->Token());
-        auto degree = co_await PlayQuiz(true);
+        auto degree = co_await PlayQuiz(kHidden);
         co_await Delay(1000ms, run->Token());
         // Not waited for: the name is spoken while the loop goes on. With no degree allowed the
         // label is empty, there is no sample for it, and the rounds go on in silence.
@@ -75,8 +70,8 @@ Task<void> Game::CycleModeGameLoop()
             co_await MaybePlayCadence();
         }
 
-        co_await PlayScaleNote(std::string(MusicTheory::ChromaticDegrees[position]), false,
-            kCycleNoteMs, kCurrentOctave, false, run);
+        co_await PlayScaleNote(std::string(MusicTheory::ChromaticDegrees[position]), kShown,
+            kCycleNoteMs, kCurrentOctave, kTriadInDiatonics, run);
         position = (position + 1) % degreeCount;
         co_await Delay(200ms, run->Token());
     }

@@ -4,10 +4,12 @@
 #include "Models/InteractiveModeStatsDialogContent.h"
 #include "Models/MusicTheory.h"
 #include "Models/SharedAudioDriver.h"
+#include "Platform/Contains.h"
 #include "Platform/Delay.h"
 #include "Platform/OperationCanceled.h"
+#include "Platform/SharedRandom.h"
+#include "Platform/Stopwatch.h"
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <exception>
@@ -22,7 +24,6 @@ namespace {
 constexpr std::array<std::string_view, 4> kCadenceDegrees{"1", "4", "5", "1"};
 constexpr std::int32_t kCadenceNoteMs = 500;
 constexpr std::int32_t kQuizNoteMs = 500;
-constexpr std::array<std::int32_t, 3> kRandomOctaves{3, 4, 5};
 constexpr std::int32_t kChordQualityReplayOctave = 4;
 
 } // namespace
@@ -30,7 +31,7 @@ constexpr std::int32_t kChordQualityReplayOctave = 4;
 void Game::MaybeChangeTonic()
 {
     if (settings_.RandomTonic)
-        SetTonic(Draw(MusicTheory::ChromaticKeys));
+        SetTonic(SharedRandom::DrawFrom(MusicTheory::ChromaticKeys));
     if (settings_.PlayCadenceOnKeyChange && lastTonic_ != tonic_)
         cadencePlayed_ = false;
     lastTonic_ = tonic_;
@@ -39,7 +40,7 @@ void Game::MaybeChangeTonic()
 void Game::MaybeChangeOctave()
 {
     if (settings_.RandomOctave)
-        SetOctave(Draw(kRandomOctaves));
+        SetOctave(SharedRandom::DrawFrom(kRandomOctaves));
 }
 
 Task<void> Game::MaybePlayCadence()
@@ -53,7 +54,7 @@ Task<void> Game::PlayCadence()
     // Single notes even in a Diatonics game; a cadence cut short leaves itself to be played again.
     for (const auto degree : kCadenceDegrees)
         co_await PlayScaleNote(
-            std::string(degree), false, kCadenceNoteMs, kCurrentOctave, true, nullptr);
+            std::string(degree), kShown, kCadenceNoteMs, kCurrentOctave, kSingleNote, kRunningGame);
     cadencePlayed_ = true;
 }
 
@@ -72,11 +73,7 @@ Task<std::string> Game::PlayDiatonicQuizChord(bool hidden)
     const auto modeDegrees = MusicTheory::DegsForScaleMode(scaleMode_);
     std::vector<std::string> candidates;
     for (auto& label : AllowedDegreeStrings()) {
-        const bool inMode =
-            std::find(modeDegrees.begin(), modeDegrees.end(), label) != modeDegrees.end();
-        const bool taken =
-            std::find(candidates.begin(), candidates.end(), label) != candidates.end();
-        if (inMode && !taken)
+        if (Contains(modeDegrees, label) && !Contains(candidates, label))
             candidates.push_back(std::move(label));
     }
     auto label = co_await PlayRandomDegree(std::move(candidates), hidden);
@@ -89,8 +86,9 @@ Task<std::string> Game::PlayRandomDegree(std::vector<std::string> labels, bool h
         throw OperationCanceled();
     if (labels.empty())
         co_return std::string();
-    std::string label = Draw(labels);
-    co_await PlayScaleNote(label, hidden, kQuizNoteMs, kCurrentOctave, false, nullptr);
+    std::string label = SharedRandom::DrawFrom(labels);
+    co_await PlayScaleNote(
+        label, hidden, kQuizNoteMs, kCurrentOctave, kTriadInDiatonics, kRunningGame);
     co_return label;
 }
 
@@ -148,8 +146,8 @@ Task<void> Game::TryRepeatQuizAsync()
     // The mode chosen in the settings, not the one the running game was started in.
     const auto mode = settings_.Mode;
     if ((mode == GameMode::Interactive || mode == GameMode::Diatonics) && pendingQuizDegree_) {
-        co_await PlayScaleNote(
-            *pendingQuizDegree_, true, kQuizNoteMs, kCurrentOctave, false, nullptr);
+        co_await PlayScaleNote(*pendingQuizDegree_, kHidden, kQuizNoteMs, kCurrentOctave,
+            kTriadInDiatonics, kRunningGame);
     } else if (mode == GameMode::Melody && currentMelody_) {
         co_await ReplayMelody();
     } else if (activeGameMode_ == GameMode::ChordQuality && lastChordQuality_) {
@@ -169,8 +167,8 @@ Task<void> Game::ReplayMelody()
     repeatCancellation_ = std::make_shared<CancellationSource>();
     // Both the gap and the source are read afresh for every note.
     for (const auto& label : melody)
-        co_await PlayScaleNote(
-            label, true, MelodyNoteGapMs(), kCurrentOctave, false, repeatCancellation_);
+        co_await PlayScaleNote(label, kHidden, MelodyNoteGapMs(), kCurrentOctave, kTriadInDiatonics,
+            repeatCancellation_);
 }
 
 std::int32_t Game::MelodyNoteGapMs() const
@@ -178,6 +176,21 @@ std::int32_t Game::MelodyNoteGapMs() const
     // The gap is in whole seconds; the product wraps rather than overflows for values no slider
     // gives.
     return static_cast<std::int32_t>(static_cast<std::int64_t>(settings_.MelodyNoteGap) * 1000);
+}
+
+std::shared_ptr<Game::AnswerSlot> Game::NewPendingAnswer()
+{
+    auto question = AnswerSlot::Create();
+    pendingAnswer_ = question;
+    return question;
+}
+
+Task<Game::TimedAnswer> Game::WaitForTimedAnswer(
+    std::shared_ptr<AnswerSlot> question, std::shared_ptr<CancellationSource> run)
+{
+    const auto clock = Stopwatch::StartNew();
+    auto answer = co_await question->Wait(run->Token());
+    co_return TimedAnswer{std::move(answer), clock.Elapsed()};
 }
 
 void Game::EndScoredGame(const std::shared_ptr<CancellationSource>& run,

@@ -1,6 +1,7 @@
 #include "Models/GameSettings.h"
 
-#include <algorithm>
+#include "Platform/Contains.h"
+
 #include <sstream>
 
 namespace Sorvane {
@@ -15,7 +16,7 @@ const char* BoolText(bool value)
 // A mode outside the enumeration is printed as its number rather than failing a diagnostic.
 std::string ModeText(GameMode mode)
 {
-    if (std::find(kAllGameModes.begin(), kAllGameModes.end(), mode) != kAllGameModes.end())
+    if (Contains(kAllGameModes, mode))
         return std::string(Sorvane::ToString(mode));
     return std::to_string(static_cast<std::int32_t>(mode));
 }

@@ -1,5 +1,7 @@
 #include "Models/InteractiveModeStats.h"
 
+#include "Platform/Contains.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -30,8 +32,7 @@ void InteractiveModeStats::Add(const std::string& key, Duration responseTime, bo
         ++entry.timesIncorrect_;
 
     auto& mistakenFor = entry.mistakenFor_;
-    if (givenInstead
-        && std::find(mistakenFor.begin(), mistakenFor.end(), *givenInstead) == mistakenFor.end())
+    if (givenInstead && !Contains(mistakenFor, *givenInstead))
         mistakenFor.push_back(*givenInstead);
 }
 

@@ -1,5 +1,6 @@
 #include "Models/ArgumentOutOfRange.h"
 #include "Models/MusicTheory.h"
+#include "Platform/Contains.h"
 #include "Platform/SharedRandom.h"
 
 #include <algorithm>
@@ -16,11 +17,6 @@ const std::string& DrawAllowed(const std::vector<std::string>& allowed)
     if (index < 0 || static_cast<std::size_t>(index) >= allowed.size())
         throw ArgumentOutOfRange("There is no allowed degree at the drawn index.", "index");
     return allowed[static_cast<std::size_t>(index)];
-}
-
-bool IsAllowed(const std::vector<std::string>& allowed, std::string_view label)
-{
-    return std::find(allowed.begin(), allowed.end(), label) != allowed.end();
 }
 
 // A draw below 2: 1 is up, 0 is down.
@@ -70,7 +66,7 @@ std::string NextNote(
     else
         candidate = DrawAllowed(allowed);
 
-    if (IsAllowed(allowed, candidate))
+    if (Contains(allowed, candidate))
         return candidate;
     return DrawAllowed(allowed);
 }

@@ -2,37 +2,12 @@
 
 #include "Models/GameSettings.h"
 #include "Models/MusicTheory.h"
+#include "Platform/Contains.h"
 #include "Platform/SharedRandom.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <stdexcept>
 #include <utility>
 
 namespace Sorvane {
-
-namespace {
-
-constexpr std::array<std::int32_t, 3> kRandomOctaves{3, 4, 5};
-
-// The entry at a random index of a table. The shared generator may be replaced by another
-// source, so an index outside the table fails rather than reading past its end.
-template <typename Table>
-auto DrawFrom(const Table& table)
-{
-    const auto index = SharedRandom::Next(static_cast<int>(table.size()));
-    if (index < 0 || static_cast<std::size_t>(index) >= table.size())
-        throw std::out_of_range("Index was out of range. Must be non-negative and less than the "
-                                "size of the collection.");
-    return table[static_cast<std::size_t>(index)];
-}
-
-bool Contains(const std::vector<std::string>& labels, const std::string& label)
-{
-    return std::find(labels.begin(), labels.end(), label) != labels.end();
-}
-
-} // namespace
 
 MainViewModel::MainViewModel()
 {
@@ -206,12 +181,12 @@ void MainViewModel::EnsureEnabledDegrees()
 
 void MainViewModel::SetRandomTonicManual()
 {
-    game_.SetTonic(DrawFrom(MusicTheory::ChromaticKeys));
+    game_.SetTonic(SharedRandom::DrawFrom(MusicTheory::ChromaticKeys));
 }
 
 void MainViewModel::SetRandomOctaveManual()
 {
-    game_.SetOctave(DrawFrom(kRandomOctaves));
+    game_.SetOctave(SharedRandom::DrawFrom(Sorvane::Game::kRandomOctaves));
 }
 
 void MainViewModel::OnShouldSelectAllDegreesChanged(bool /*value*/)

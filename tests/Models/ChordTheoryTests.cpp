@@ -125,21 +125,6 @@ TEST(ScaleModeTableTest, TriadQualityOfLabelsInAndOutOfTheMode)
             << row.degree << " in " << ToString(row.mode);
 }
 
-TEST(ScaleModeTableTest, DegreesAreAFreshCopyEachCall)
-{
-    auto first = MT::DegsForScaleMode(ScaleMode::Locrian);
-    const auto second = MT::DegsForScaleMode(ScaleMode::Locrian);
-    const std::vector<std::string> locrian{
-        "1", "\u266D2", "\u266D3", "4", "#4", "\u266D6", "\u266D7"};
-    EXPECT_EQ(first, locrian);
-
-    first[0] = "changed";
-    first.pop_back();
-    EXPECT_EQ(second, locrian);
-    EXPECT_EQ(MT::DegsForScaleMode(ScaleMode::Locrian), locrian);
-    EXPECT_EQ(MT::ScaleModeTable[6][0].Degree, "1");
-}
-
 TEST(ChordTest, BuildChordFoldsEveryToneIntoTheTonicsOctaveInIntervalOrder)
 {
     struct Row

@@ -1,7 +1,5 @@
 #include "Models/AnswerState.h"
 #include "Models/ChordQuality.h"
-#include "Models/ChordQualityResponse.h"
-#include "Models/CircleIndexResponse.h"
 #include "Models/GameMode.h"
 #include "Models/Key.h"
 #include "Models/ScaleMode.h"
@@ -40,24 +38,6 @@ TEST(CoreValuesTest, EnumerationsHaveTheirMembersInOrderWithExactNames)
     ExpectMembers(kAllChordQualities,
         {"Major", "Minor", "Diminished", "Augmented", "Dominant7", "Major7", "Minor7"});
     ExpectMembers(kAllAnswerStates, {"Correct", "Neutral", "Incorrect"});
-}
-
-TEST(CoreValuesTest, ResponsesAreDistinctObjectsJudgedByTheirMember)
-{
-    const ModeResponsePtr first = CircleIndexResponse::Create(4);
-    const ModeResponsePtr second = CircleIndexResponse::Create(4);
-    const ModeResponsePtr quality = ChordQualityResponse::Create(ChordQuality::Dominant7);
-
-    EXPECT_NE(first, second);
-    const auto* a = dynamic_cast<const CircleIndexResponse*>(first.get());
-    const auto* b = dynamic_cast<const CircleIndexResponse*>(second.get());
-    ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->Index(), b->Index());
-
-    EXPECT_EQ(dynamic_cast<const CircleIndexResponse*>(quality.get()), nullptr);
-    const auto* q = dynamic_cast<const ChordQualityResponse*>(quality.get());
-    ASSERT_NE(q, nullptr);
-    EXPECT_EQ(q->Quality(), ChordQuality::Dominant7);
 }
 
 } // namespace

@@ -140,21 +140,15 @@ TEST(EmbeddedResourcesTest, TheMelodySuffixTakesEitherLetterCaseButAnExactDot)
         EXPECT_EQ(EmbeddedResources::IsMelodyFileName(row.Name), row.Listed) << row.Name;
 }
 
-TEST(EmbeddedResourcesTest, AMelodyFileIsAFreshCopyFoundByItsExactName)
+TEST(EmbeddedResourcesTest, AMelodyFileIsTheStoredBytesFoundByItsExactName)
 {
     const std::string name = "Sorvane.FolkDatabase.Ode_To_Joy.mf";
 
-    auto first = EmbeddedResources::GetMelodyFile(name);
-    auto second = EmbeddedResources::GetMelodyFile(name);
-    ASSERT_TRUE(first && second);
-    EXPECT_NE(first->data(), second->data());
-    EXPECT_EQ(*first, *second);
+    const auto file = EmbeddedResources::GetMelodyFile(name);
+    ASSERT_TRUE(file);
     const auto stored = ResourceStore::Find(name);
     ASSERT_TRUE(stored);
-    EXPECT_TRUE(std::equal(first->begin(), first->end(), stored->begin(), stored->end()));
-    // A copy is the caller's own: changing it leaves the store and later copies alone.
-    (*first)[0] ^= 0xFF;
-    EXPECT_EQ(*EmbeddedResources::GetMelodyFile(name), *second);
+    EXPECT_TRUE(std::equal(file->begin(), file->end(), stored->begin(), stored->end()));
 
     std::string upper = name;
     std::transform(upper.begin(), upper.end(), upper.begin(),

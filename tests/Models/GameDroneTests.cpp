@@ -1,4 +1,5 @@
 #include "Support/GameFixture.h"
+#include "Support/PropertyLog.h"
 
 #include <gtest/gtest.h>
 
@@ -108,25 +109,14 @@ TEST_F(GameDroneTest, DriverCallsOfEveryTrigger)
 TEST_F(GameDroneTest, RestartFallsBetweenTheChangingAndChangedNotifications)
 {
     Prepare(true, GameMode::Interactive);
-    std::vector<std::string> log;
-    const auto record = [&](std::string_view what, std::string_view name) {
-        if (name == "Tonic" || name == "DroneVolume")
-            log.push_back(std::string(what) + " " + std::string(name) + " after "
-                + std::to_string(driver.Calls().size()) + " calls");
-    };
-    auto changing = game.SubscribePropertyChanging(
-        [&](const ObservableObject&, const PropertyChangingEventArgs& e) {
-            record("changing", e.PropertyName);
-        });
-    auto changed = game.SubscribePropertyChanged(
-        [&](const ObservableObject&, const PropertyChangedEventArgs& e) {
-            record("changed", e.PropertyName);
-        });
+    PropertyLog log(game, [this](std::string_view) {
+        return " after " + std::to_string(driver.Calls().size()) + " calls";
+    });
 
     game.SetTonic(Key::Gflat);
     game.SetDroneVolume(55);
 
-    EXPECT_EQ(log,
+    EXPECT_EQ(log.Entries(),
         (std::vector<std::string>{"changing Tonic after 0 calls", "changed Tonic after 2 calls",
             "changing DroneVolume after 2 calls", "changed DroneVolume after 4 calls"}));
     EXPECT_EQ(

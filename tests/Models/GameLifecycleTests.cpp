@@ -1,4 +1,5 @@
 #include "Support/GameFixture.h"
+#include "Support/PropertyLog.h"
 
 #include "Platform/OperationCanceled.h"
 
@@ -28,13 +29,14 @@ protected:
         game.SetFolkMediaProgress(Duration{3});
         game.SetInteractiveModeRounds(7);
         game.SetChordQualityModeRounds(9);
-        game.SetPendingQuizDegree("5");
-        game.SetCurrentMelody(std::vector<std::string>{"1", "5"});
+        probe.SetPendingQuizDegree("5");
+        probe.SetCurrentMelody(std::vector<std::string>{"1", "5"});
         game.SetMelodyBarState(std::make_shared<MelodyBarState>());
-        game.SetCadencePlayed(true);
-        game.SetLastChordQuality(ChordQuality::Minor7);
-        game.SetPendingAnswer(Game::AnswerSlot::Create());
-        co_await game.PlayScaleNote("5", false, 2000, Game::kCurrentOctave, false, nullptr);
+        probe.SetCadencePlayed(true);
+        probe.SetLastChordQuality(ChordQuality::Minor7);
+        probe.SetPendingAnswer(Game::AnswerSlot::Create());
+        co_await game.PlayScaleNote("5", Game::kShown, 2000, Game::kCurrentOctave,
+            Game::kTriadInDiatonics, Game::kRunningGame);
     }
 
     Task<void> FailsAfter(std::chrono::milliseconds wait, std::string message)
@@ -168,16 +170,12 @@ TEST_F(GameLifecycleTest, SecondStopEndsInTheSameStateAndOnlyRenewsTheBar)
     game.Stop();
     ASSERT_EQ(console.Lines().size(), 1u);
     driver.Clear();
-    std::vector<std::string> changes;
-    auto changed = game.SubscribePropertyChanged(
-        [&](const ObservableObject&, const PropertyChangedEventArgs& e) {
-            changes.emplace_back(e.PropertyName);
-        });
+    PropertyLog log(game);
 
     game.Stop();
 
     ExpectStoppedState();
-    EXPECT_EQ(changes, (std::vector<std::string>{"MelodyBarState"}));
+    EXPECT_EQ(log.Changed(), (std::vector<std::string>{"MelodyBarState"}));
     EXPECT_EQ(driver.Trace(), "0 StopDrone");
     EXPECT_EQ(console.Lines().size(), 1u) << "no run ended this time";
 }
@@ -255,7 +253,7 @@ protected:
     Task<void> AnswerLoop()
     {
         for (;;) {
-            game.SetPendingAnswer(Game::AnswerSlot::Create());
+            probe.SetPendingAnswer(Game::AnswerSlot::Create());
             auto answer = co_await game.PendingAnswer()->Wait(game.GameCancellation()->Token());
             received.push_back(answer);
         }
@@ -312,19 +310,15 @@ TEST_F(UserResponseTest, OnlyTheExpectedKindAnswersAndOnlyTheFirstAnswerCounts)
 TEST_F(UserResponseTest, AnswerWhileIdleChangesNothingElse)
 {
     const auto leftover = Game::AnswerSlot::Create();
-    game.SetPendingAnswer(leftover);
-    std::vector<std::string> changes;
-    auto changed = game.SubscribePropertyChanged(
-        [&](const ObservableObject&, const PropertyChangedEventArgs& e) {
-            changes.emplace_back(e.PropertyName);
-        });
+    probe.SetPendingAnswer(leftover);
+    PropertyLog log(game);
     const auto answer = CircleIndexResponse::Create(0);
 
     game.SetUserResponse(answer);
 
     EXPECT_EQ(game.UserResponse(), answer);
     EXPECT_FALSE(leftover->IsCompleted());
-    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(log.Empty());
     EXPECT_TRUE(driver.Calls().empty());
 }
 

@@ -141,7 +141,7 @@ TEST_F(GameRoundsTest, TonicChangeBringsTheCadenceBackWhenTheSettingAsks)
         game.ApplySettings(Settings(GameMode::Interactive));
         game.MaybeChangeTonic();
         game.ApplySettings(settings);
-        game.SetCadencePlayed(true);
+        probe.SetCadencePlayed(true);
         if (row.userTonic)
             game.SetTonic(*row.userTonic);
         if (row.draw)
@@ -184,7 +184,7 @@ TEST_F(GameRoundsTest, DrawOutsideTheListFailsRatherThanReadingPastIt)
     EXPECT_EQ(game.Octave(), 4);
 
     random.Expect(2, -1);
-    auto degree = game.PlayRandomDegree({"1", "5"}, false);
+    auto degree = game.PlayRandomDegree({"1", "5"}, Game::kShown);
     ASSERT_TRUE(degree.IsCompleted());
     EXPECT_THROW(degree.Result(), std::out_of_range);
     EXPECT_EQ(driver.Trace(), "");
@@ -222,8 +222,8 @@ TEST_F(GameRoundsTest, ScaleNoteSoundsTheRightKeysAndReleasesExactlyThose)
     for (const auto& row : rows) {
         PlayQuietly(row.mode, ScaleMode::Ionian, row.gameOctave);
 
-        auto note =
-            game.PlayScaleNote(row.label, true, 500, row.octaveArgument, row.singleNote, nullptr);
+        auto note = game.PlayScaleNote(
+            row.label, Game::kHidden, 500, row.octaveArgument, row.singleNote, Game::kRunningGame);
         // What sounded is what is released, whatever changes while it sounds.
         game.SetTonic(Key::A);
         game.SetScaleMode(ScaleMode::Phrygian);
@@ -241,7 +241,8 @@ TEST_F(GameRoundsTest, ScaleNoteSoundsTheRightKeysAndReleasesExactlyThose)
 TEST_F(GameRoundsTest, ShownNoteRevealsItsDegreeOnlyWhileItSoundsAndHiddenLeavesTheAnswerAlone)
 {
     PlayQuietly(GameMode::Interactive);
-    auto shownNote = game.PlayScaleNote("5", false, 500, -1, false, nullptr);
+    auto shownNote = game.PlayScaleNote(
+        "5", Game::kShown, 500, Game::kCurrentOctave, Game::kTriadInDiatonics, Game::kRunningGame);
     AdvanceMs(500);
     ASSERT_TRUE(shownNote.IsCompleted());
     EXPECT_EQ(shown, (std::vector<std::string>{"0 1 after 0 calls", "500 none after 2 calls"}));
@@ -249,7 +250,8 @@ TEST_F(GameRoundsTest, ShownNoteRevealsItsDegreeOnlyWhileItSoundsAndHiddenLeaves
     const auto revealed = CircleIndexResponse::Create(7);
     game.SetGameResponse(revealed);
     shown.clear();
-    auto hiddenNote = game.PlayScaleNote("5", true, 500, -1, false, nullptr);
+    auto hiddenNote = game.PlayScaleNote(
+        "5", Game::kHidden, 500, Game::kCurrentOctave, Game::kTriadInDiatonics, Game::kRunningGame);
     AdvanceMs(500);
     ASSERT_TRUE(hiddenNote.IsCompleted());
     EXPECT_TRUE(shown.empty());
@@ -261,14 +263,17 @@ TEST_F(GameRoundsTest, CancelledNoteSoundsNothingOrReleasesBeforeItClearsAndFail
     PlayQuietly(GameMode::Interactive);
     const auto own = std::make_shared<CancellationSource>();
     own->Cancel();
-    auto preCancelled = game.PlayScaleNote("5", false, 500, -1, false, own);
+    auto preCancelled = game.PlayScaleNote(
+        "5", Game::kShown, 500, Game::kCurrentOctave, Game::kTriadInDiatonics, own);
     EXPECT_TRUE(FailedWithCancellation(preCancelled));
 
-    auto cutShort = game.PlayScaleNote("5", false, 500, -1, false, nullptr);
+    auto cutShort = game.PlayScaleNote(
+        "5", Game::kShown, 500, Game::kCurrentOctave, Game::kTriadInDiatonics, Game::kRunningGame);
     AdvanceMs(200);
     game.Stop();
     EXPECT_TRUE(FailedWithCancellation(cutShort));
-    auto afterStop = game.PlayScaleNote("5", false, 500, -1, false, nullptr);
+    auto afterStop = game.PlayScaleNote(
+        "5", Game::kShown, 500, Game::kCurrentOctave, Game::kTriadInDiatonics, Game::kRunningGame);
     EXPECT_TRUE(FailedWithCancellation(afterStop));
 
     EXPECT_EQ(SoundTrace(), "0 PlayNote 67 | 200 ReleaseNote 67");
@@ -280,7 +285,8 @@ TEST_F(GameRoundsTest, NoteWithItsOwnSourceObservesThatSourceAlone)
 {
     PlayQuietly(GameMode::Interactive);
     const auto own = std::make_shared<CancellationSource>();
-    auto note = game.PlayScaleNote("1", true, 1000, -1, false, own);
+    auto note = game.PlayScaleNote(
+        "1", Game::kHidden, 1000, Game::kCurrentOctave, Game::kTriadInDiatonics, own);
 
     game.GameCancellation()->Cancel();
     AdvanceMs(300);
@@ -294,12 +300,12 @@ TEST_F(GameRoundsTest, NoteWithItsOwnSourceObservesThatSourceAlone)
 TEST_F(GameRoundsTest, RandomDegreeIsDrawnFromTheLabelsGivenAndNoneIsSilent)
 {
     PlayQuietly(GameMode::Interactive);
-    auto none = game.PlayRandomDegree({}, false);
+    auto none = game.PlayRandomDegree({}, Game::kShown);
     ASSERT_TRUE(none.IsCompleted());
     EXPECT_EQ(none.Result(), "");
 
     random.Expect(3, 1);
-    auto drawn = game.PlayRandomDegree({"1", "6", "\u266D7"}, false);
+    auto drawn = game.PlayRandomDegree({"1", "6", "\u266D7"}, Game::kShown);
     EXPECT_FALSE(drawn.IsCompleted());
     AdvanceMs(500);
     ASSERT_TRUE(drawn.IsCompleted());
@@ -307,9 +313,9 @@ TEST_F(GameRoundsTest, RandomDegreeIsDrawnFromTheLabelsGivenAndNoneIsSilent)
     EXPECT_EQ(SoundTrace(), "0 PlayNote 69 | 500 ReleaseNote 69");
 
     game.Stop();
-    auto stopped = game.PlayRandomDegree({"1"}, false);
+    auto stopped = game.PlayRandomDegree({"1"}, Game::kShown);
     EXPECT_TRUE(FailedWithCancellation(stopped)) << "checked before anything else";
-    auto stoppedEmpty = game.PlayRandomDegree({}, false);
+    auto stoppedEmpty = game.PlayRandomDegree({}, Game::kShown);
     EXPECT_TRUE(FailedWithCancellation(stoppedEmpty));
     EXPECT_TRUE(random.Exhausted());
 }
@@ -319,7 +325,7 @@ TEST_F(GameRoundsTest, QuizAsksAllowedDegreesAndInDiatonicsOnlyThoseOfTheScaleMo
     SelectDegrees({"1", "5", "\u266D7"});
     PlayQuietly(GameMode::Interactive);
     random.Expect(3, 2);
-    auto degree = game.PlayQuiz(true);
+    auto degree = game.PlayQuiz(Game::kHidden);
     AdvanceMs(500);
     ASSERT_TRUE(degree.IsCompleted());
     EXPECT_EQ(degree.Result(), "\u266D7");
@@ -328,7 +334,7 @@ TEST_F(GameRoundsTest, QuizAsksAllowedDegreesAndInDiatonicsOnlyThoseOfTheScaleMo
     SelectDegrees({"1", "\u266D3", "3", "6", "\u266D7"});
     PlayQuietly(GameMode::Diatonics, ScaleMode::Dorian);
     random.Expect(4, 1);
-    auto triad = game.PlayQuiz(true);
+    auto triad = game.PlayQuiz(Game::kHidden);
     AdvanceMs(500);
     ASSERT_TRUE(triad.IsCompleted());
     EXPECT_EQ(triad.Result(), "\u266D3");
@@ -336,7 +342,7 @@ TEST_F(GameRoundsTest, QuizAsksAllowedDegreesAndInDiatonicsOnlyThoseOfTheScaleMo
 
     SelectDegrees({"\u266D2", "#4"});
     driver.Clear();
-    auto nothing = game.PlayQuiz(true);
+    auto nothing = game.PlayQuiz(Game::kHidden);
     ASSERT_TRUE(nothing.IsCompleted());
     EXPECT_EQ(nothing.Result(), "");
     EXPECT_EQ(driver.Trace(), "");
@@ -390,10 +396,10 @@ TEST_F(GameRoundsTest, RepeatReplaysWhatTheRunningGameWaitsFor)
         if (row.active)
             PlayQuietly(*row.active);
         game.ApplySettings(Settings(row.chosen));
-        game.SetPendingQuizDegree(row.pending);
+        probe.SetPendingQuizDegree(row.pending);
         if (row.melody)
-            game.SetCurrentMelody(std::vector<std::string>{"1", "5"});
-        game.SetLastChordQuality(row.lastChord);
+            probe.SetCurrentMelody(std::vector<std::string>{"1", "5"});
+        probe.SetLastChordQuality(row.lastChord);
         driver.Clear();
         const auto start = NowMs();
 
@@ -406,15 +412,15 @@ TEST_F(GameRoundsTest, RepeatReplaysWhatTheRunningGameWaitsFor)
         EXPECT_TRUE(shown.empty()) << row.name << ": a replay is hidden";
         if (game.IsPlaying())
             game.Stop();
-        game.SetPendingQuizDegree(std::nullopt);
-        game.SetCurrentMelody(std::nullopt);
+        probe.SetPendingQuizDegree(std::nullopt);
+        probe.SetCurrentMelody(std::nullopt);
     }
 }
 
 TEST_F(GameRoundsTest, RepeatDuringAMelodyReplayCutsItAndStartsOver)
 {
     PlayQuietly(GameMode::Melody);
-    game.SetCurrentMelody(std::vector<std::string>{"1", "5", "3"});
+    probe.SetCurrentMelody(std::vector<std::string>{"1", "5", "3"});
     auto first = game.TryRepeatQuizAsync();
     AdvanceMs(1300);
 
@@ -444,7 +450,7 @@ TEST_F(GameRoundsTest, RepeatDuringAMelodyReplayCutsItAndStartsOver)
 TEST_F(GameRoundsTest, StopEndsAMelodyReplayAtOnce)
 {
     PlayQuietly(GameMode::Melody);
-    game.SetCurrentMelody(std::vector<std::string>{"1", "5"});
+    probe.SetCurrentMelody(std::vector<std::string>{"1", "5"});
     auto replay = game.TryRepeatQuizAsync();
     AdvanceMs(400);
 

@@ -1,4 +1,5 @@
 #include "Support/GameFixture.h"
+#include "Support/PropertyLog.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +17,7 @@ using namespace std::chrono_literals;
 class GameStateTest : public GameFixture
 {
 protected:
-    GameStateTest()
-    {
-        changing_ = game.SubscribePropertyChanging(
-            [this](const ObservableObject&, const PropertyChangingEventArgs& e) {
-                log.push_back("changing " + std::string(e.PropertyName));
-            });
-        changed_ = game.SubscribePropertyChanged(
-            [this](const ObservableObject&, const PropertyChangedEventArgs& e) {
-                log.push_back("changed " + std::string(e.PropertyName));
-            });
-    }
-
-    std::vector<std::string> log;
-
-private:
-    Subscription changing_;
-    Subscription changed_;
+    PropertyLog log{game};
 };
 
 TEST_F(GameStateTest, NewGameHasItsDefaults)
@@ -113,18 +98,19 @@ TEST_F(GameStateTest, EveryPropertyNotifiesByNameOnlyWhenItChanges)
             [&] { game.SetGameResponse(CircleIndexResponse::Create(0)); }},
     };
     for (const auto& row : rows) {
-        log.clear();
+        log.Clear();
         row.setSame();
-        EXPECT_TRUE(log.empty()) << row.name;
+        EXPECT_TRUE(log.Empty()) << row.name;
         row.setOther();
-        EXPECT_EQ(log, (std::vector<std::string>{"changing " + row.name, "changed " + row.name}))
+        EXPECT_EQ(log.Entries(),
+            (std::vector<std::string>{"changing " + row.name, "changed " + row.name}))
             << row.name;
-        log.clear();
+        log.Clear();
         row.setOther();
         if (row.name == "MelodyBarState" || row.name == "GameResponse")
-            EXPECT_EQ(log.size(), 2u) << row.name << ": a new object is a change";
+            EXPECT_EQ(log.Entries().size(), 2u) << row.name << ": a new object is a change";
         else
-            EXPECT_TRUE(log.empty()) << row.name;
+            EXPECT_TRUE(log.Empty()) << row.name;
     }
 }
 
@@ -132,18 +118,18 @@ TEST_F(GameStateTest, AnswersAndBarStatesCompareByIdentityAndSpeedsTreatNaNAsEqu
 {
     const auto shown = CircleIndexResponse::Create(3);
     game.SetGameResponse(shown);
-    log.clear();
+    log.Clear();
     game.SetGameResponse(shown);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(log.Empty());
     game.SetGameResponse(CircleIndexResponse::Create(3));
-    EXPECT_EQ(log.size(), 2u) << "the same index in a new object is a new answer";
+    EXPECT_EQ(log.Entries().size(), 2u) << "the same index in a new object is a new answer";
 
     const auto nan = std::numeric_limits<float>::quiet_NaN();
-    log.clear();
+    log.Clear();
     game.SetPlaybackSpeed(nan);
-    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(log.Entries().size(), 2u);
     game.SetPlaybackSpeed(nan);
-    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(log.Entries().size(), 2u);
     EXPECT_TRUE(std::isnan(game.PlaybackSpeed()));
 }
 

@@ -5,16 +5,17 @@
 #include "Models/Game.h"
 #include "Models/MusicTheory.h"
 #include "Models/SharedAudioDriver.h"
+#include "Platform/Contains.h"
 #include "Platform/Delay.h"
 #include "Platform/ManualScheduler.h"
 #include "Platform/TaskScope.h"
 #include "Support/CapturedStdout.h"
+#include "Support/GameProbe.h"
 #include "Support/RecordingAudioDriver.h"
 #include "Support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <initializer_list>
@@ -78,14 +79,15 @@ protected:
     void SelectDegrees(std::initializer_list<std::string_view> labels)
     {
         for (const auto& item : *degrees)
-            item->SetIsSelected(
-                std::find(labels.begin(), labels.end(), item->Label()) != labels.end());
+            item->SetIsSelected(Contains(labels, item->Label()));
     }
 
-    // The game's own default settings in another mode.
+    // The settings of a game no view model has set up, in another mode.
     static GameSettings Settings(GameMode mode)
     {
-        return GameSettings(mode, false, false, 2, true, true, 1, true);
+        auto settings = Game().Settings();
+        settings.Mode = mode;
+        return settings;
     }
 
     // Starts a game in the mode (through the Play button) and keeps it running in the background.
@@ -160,6 +162,8 @@ protected:
     std::shared_ptr<Game::DegreeItems> degrees = MakeDegreeItems();
     std::shared_ptr<Game::ChordQualityItems> chordQualities = MakeChordQualityItems();
     ScriptableGame game;
+    // Reaches the state only the game's loops write.
+    GameProbe probe{game};
     // Declared after the game: suspended frames are destroyed before it.
     TaskScope tasks;
 };

@@ -2,6 +2,7 @@
 #include "Models/InteractiveModeStatsDialogContent.h"
 #include "Models/MusicTheory.h"
 #include "Platform/SharedRandom.h"
+#include "Support/PropertyLog.h"
 #include "ViewModels/FolkDatabaseDialogContent.h"
 #include "ViewModels/ViewModelFixture.h"
 
@@ -87,7 +88,7 @@ TEST_F(MainViewModelCommandsTest, FailureOfTheRepeatedOperationGoesNowhere)
     vm.TogglePlay();
     ASSERT_TRUE(game.IsPlaying());
     vm.SetGameMode(GameMode::Melody);
-    game.SetCurrentMelody(std::vector<std::string>{"1", "5", "3"});
+    probe.SetCurrentMelody(std::vector<std::string>{"1", "5", "3"});
     driver.Clear();
 
     {
@@ -166,7 +167,7 @@ TEST_F(MainViewModelCommandsTest, ViewModelGoingAwayMidGameTakesTheWaitingComman
         closing.SetGameMode(GameMode::Melody);
         closing.TogglePlay();
         AdvanceMs(2200);
-        closing.Game().SetCurrentMelody(std::vector<std::string>{"1", "2"});
+        GameProbe(closing.Game()).SetCurrentMelody(std::vector<std::string>{"1", "2"});
         closing.Repeat();
         ASSERT_GT(scheduler.PendingCount(), 0u);
     }
@@ -180,16 +181,12 @@ TEST_F(MainViewModelCommandsTest, FolkMediaSeekWithoutFolkMediaChangesNothing)
 {
     vm.TogglePlay();
     driver.Clear();
-    std::vector<std::string> changed;
-    auto subscription = game.SubscribePropertyChanged(
-        [&](const ObservableObject&, const PropertyChangedEventArgs& e) {
-            changed.emplace_back(e.PropertyName);
-        });
+    PropertyLog log(game);
 
     for (const double position : {1500.0, -20.0, std::numeric_limits<double>::quiet_NaN()})
         EXPECT_NO_THROW(vm.FolkMediaSeek(position));
 
-    EXPECT_TRUE(changed.empty());
+    EXPECT_TRUE(log.Empty());
     EXPECT_TRUE(driver.Calls().empty()) << driver.Trace();
     EXPECT_EQ(game.FolkMediaProgress(), Duration::zero());
 }

@@ -1,5 +1,7 @@
 #include "Models/MusicTheory.h"
+#include "Support/PropertyLog.h"
 #include "Support/ScriptedRandom.h"
+#include "ViewModels/MainViewModelAccessors.h"
 #include "ViewModels/ViewModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +21,20 @@ namespace {
 const std::string kAllDegrees = "1 \u266D2 2 \u266D3 3 4 #4 5 \u266D6 6 \u266D7 7";
 const std::string kIonian = "1 2 3 4 5 6 7";
 
+// The settings a new view model hands its game.
 GameSettings DefaultSettings()
 {
-    return GameSettings(GameMode::Freeplay, false, false, 3, true, true, 1, true);
+    return MainViewModel().Game().Settings();
 }
 
 using MainViewModelSettingsTest = ViewModelFixture;
 
 TEST_F(MainViewModelSettingsTest, NewViewModelHandsTheGameItsSettingsAndItsOwnOptionLists)
 {
-    EXPECT_EQ(game.Settings(), DefaultSettings()) << game.Settings().ToString();
+    EXPECT_EQ(game.Settings().ToString(),
+        "GameSettings { Mode = Freeplay, RandomTonic = False, RandomOctave = False, "
+        "MelodyNoteCount = 3, PlayCadenceOnKeyChange = True, PlayDrone = True, "
+        "MelodyNoteGap = 1, ResolveAfterRound = True }");
     EXPECT_EQ(vm.GameMode(), GameMode::Freeplay);
     EXPECT_TRUE(vm.ShouldSelectAllDegrees());
 
@@ -54,8 +60,11 @@ TEST_F(MainViewModelSettingsTest, NewViewModelHandsTheGameItsSettingsAndItsOwnOp
     EXPECT_TRUE(driver.Calls().empty()) << driver.Trace();
 }
 
+// Read as the views read them, through their accessors; the flags that never change are
+// checked here, in every mode.
 TEST_F(MainViewModelSettingsTest, ModeFlagsFollowTheChosenMode)
 {
+    using A = MainViewModelAccessors;
     struct Flags
     {
         GameMode mode;
@@ -75,16 +84,20 @@ TEST_F(MainViewModelSettingsTest, ModeFlagsFollowTheChosenMode)
     for (const auto& row : table) {
         SCOPED_TRACE(ToString(row.mode));
         vm.SetGameMode(row.mode);
-        EXPECT_EQ(vm.IsMelodyMode(), row.melody);
-        EXPECT_EQ(vm.IsInteractiveMode(), row.interactive);
-        EXPECT_EQ(vm.IsChordQualityMode(), row.chordQuality);
-        EXPECT_EQ(vm.HideCircleOfFifths(), row.chordQuality);
-        EXPECT_EQ(vm.GameModeNeedDroneControl(), !row.chordQuality);
-        EXPECT_EQ(vm.GameModeNeedOctaveControl(), !row.chordQuality);
-        EXPECT_EQ(vm.GameModeNeedScaleControl(), !row.chordQuality);
-        EXPECT_TRUE(vm.GameModeNeedTonicControl());
-        EXPECT_FALSE(vm.IsFolkMode());
-        EXPECT_FALSE(vm.IsWasm());
+        const std::pair<const PropertyAccessor<MainViewModel, bool>&, bool> flags[] = {
+            {A::IsMelodyMode, row.melody},
+            {A::IsInteractiveMode, row.interactive},
+            {A::IsChordQualityMode, row.chordQuality},
+            {A::HideCircleOfFifths, row.chordQuality},
+            {A::GameModeNeedDroneControl, !row.chordQuality},
+            {A::GameModeNeedOctaveControl, !row.chordQuality},
+            {A::GameModeNeedScaleControl, !row.chordQuality},
+            {A::GameModeNeedTonicControl, true},
+            {A::IsFolkMode, false},
+            {A::IsWasm, false},
+        };
+        for (const auto& [accessor, expected] : flags)
+            EXPECT_EQ(accessor.Read(vm), expected) << accessor.Name();
         EXPECT_EQ(vm.ActiveGameModeNeedStrictScaleDegreeAdherence(),
             row.mode == GameMode::Melody || row.mode == GameMode::Diatonics);
     }
@@ -131,15 +144,7 @@ TEST_F(MainViewModelSettingsTest, WritingTheCurrentValueRaisesNothingAndPushesNo
     vm.SetPlayDrone(false);
     driver.Clear();
     ScriptedRandom random;
-    std::vector<std::string> log;
-    auto changing = vm.SubscribePropertyChanging(
-        [&](const ObservableObject&, const PropertyChangingEventArgs& e) {
-            log.push_back("changing " + std::string(e.PropertyName));
-        });
-    auto changed = vm.SubscribePropertyChanged(
-        [&](const ObservableObject&, const PropertyChangedEventArgs& e) {
-            log.push_back("changed " + std::string(e.PropertyName));
-        });
+    PropertyLog log(vm);
 
     vm.SetShouldSelectAllDegrees(true);
     vm.SetMelodyNoteCount(3);
@@ -150,7 +155,7 @@ TEST_F(MainViewModelSettingsTest, WritingTheCurrentValueRaisesNothingAndPushesNo
     vm.SetPlayCadenceOnKeyChange(true);
     vm.SetResolveAfterRound(true);
     vm.SetPlayDrone(false);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(log.Empty());
     EXPECT_TRUE(driver.Calls().empty()) << driver.Trace();
 
     vm.SetGameMode(GameMode::Interactive);
@@ -160,19 +165,18 @@ TEST_F(MainViewModelSettingsTest, WritingTheCurrentValueRaisesNothingAndPushesNo
 TEST_F(MainViewModelSettingsTest, RandomTonicAndOctaveAreDrawnWhenSwitchedOnAfterThePush)
 {
     ScriptedRandom random{{12, 7}, {3, 0}};
-    std::vector<std::string> seen;
-    auto changed = game.SubscribePropertyChanged(
-        [&](const ObservableObject&, const PropertyChangedEventArgs& e) {
-            const auto& settings = game.Settings();
-            seen.push_back(std::string(e.PropertyName) + (settings.RandomTonic ? " T" : " -")
-                + (settings.RandomOctave ? "O" : "-"));
-        });
+    // Which random settings the game had been handed when each change came.
+    PropertyLog log(game, [this](std::string_view) {
+        const auto& settings = game.Settings();
+        return std::string(settings.RandomTonic ? " T" : " -")
+            + (settings.RandomOctave ? "O" : "-");
+    });
 
     vm.SetUseRandomTonic(true);
     vm.SetUseRandomOctave(true);
     EXPECT_EQ(game.Tonic(), Key::G) << "entry 7 of the keys in semitone order";
     EXPECT_EQ(game.Octave(), 3);
-    EXPECT_EQ(seen, (std::vector<std::string>{"Tonic T-", "Octave TO"}));
+    EXPECT_EQ(log.Changed(), (std::vector<std::string>{"Tonic T-", "Octave TO"}));
     EXPECT_TRUE(random.Exhausted());
 
     // Switching on again draws nothing (the script has no more draws); off only pushes.
@@ -195,52 +199,47 @@ TEST_F(MainViewModelSettingsTest, RandomDrawOutsideTheTableFailsAndChangesNothin
 
 TEST_F(MainViewModelSettingsTest, ModeChangeToMelodyNotifiesInTheOrderTheViewsRelyOn)
 {
-    std::vector<std::string> log;
-    const auto pushedMode = [&] { return std::string(ToString(game.Settings().Mode)); };
-    auto changing = vm.SubscribePropertyChanging(
-        [&](const ObservableObject&, const PropertyChangingEventArgs& e) {
-            log.push_back("changing " + std::string(e.PropertyName) + " @" + pushedMode());
-        });
-    auto changed = vm.SubscribePropertyChanged(
-        [&](const ObservableObject&, const PropertyChangedEventArgs& e) {
-            log.push_back(std::string(e.PropertyName) + " @" + pushedMode());
-        });
-    std::vector<Subscription> items;
+    // The view model's notifications with the mode the game had been handed by then, and the
+    // options' changes with the value they changed to.
+    PropertyLog log;
+    log.Watch(vm,
+        [this](std::string_view) { return " @" + std::string(ToString(game.Settings().Mode)); });
     for (const auto& item : *vm.Degrees())
-        items.push_back(item->SubscribePropertyChanged(
-            [&log, item = item.get()](const ObservableObject&, const PropertyChangedEventArgs& e) {
+        log.Watch(
+            *item,
+            [item = item.get()](std::string_view property) {
                 const bool value =
-                    e.PropertyName == "IsSelected" ? item->IsSelected() : item->IsEnabled();
-                log.push_back(
-                    item->Label() + " " + std::string(e.PropertyName) + (value ? " on" : " off"));
-            }));
+                    property == "IsSelected" ? item->IsSelected() : item->IsEnabled();
+                return " " + item->Label() + (value ? " on" : " off");
+            },
+            PropertyLog::Kinds::ChangedOnly);
 
     vm.SetGameMode(GameMode::Melody);
 
     const std::vector<std::string> expected{
         "changing GameMode @Freeplay",
-        "IsMelodyMode @Melody",
-        "IsInteractiveMode @Melody",
-        "IsFolkMode @Melody",
-        "IsChordQualityMode @Melody",
-        "HideCircleOfFifths @Melody",
-        "GameModeNeedDroneControl @Melody",
-        "GameModeNeedOctaveControl @Melody",
-        "GameModeNeedScaleControl @Melody",
-        "GameModeNeedTonicControl @Melody",
-        "\u266D2 IsSelected off",
-        "\u266D3 IsSelected off",
-        "#4 IsSelected off",
-        "\u266D6 IsSelected off",
-        "\u266D7 IsSelected off",
-        "\u266D2 IsEnabled off",
-        "\u266D3 IsEnabled off",
-        "#4 IsEnabled off",
-        "\u266D6 IsEnabled off",
-        "\u266D7 IsEnabled off",
-        "GameMode @Melody",
+        "changed IsMelodyMode @Melody",
+        "changed IsInteractiveMode @Melody",
+        "changed IsFolkMode @Melody",
+        "changed IsChordQualityMode @Melody",
+        "changed HideCircleOfFifths @Melody",
+        "changed GameModeNeedDroneControl @Melody",
+        "changed GameModeNeedOctaveControl @Melody",
+        "changed GameModeNeedScaleControl @Melody",
+        "changed GameModeNeedTonicControl @Melody",
+        "changed IsSelected \u266D2 off",
+        "changed IsSelected \u266D3 off",
+        "changed IsSelected #4 off",
+        "changed IsSelected \u266D6 off",
+        "changed IsSelected \u266D7 off",
+        "changed IsEnabled \u266D2 off",
+        "changed IsEnabled \u266D3 off",
+        "changed IsEnabled #4 off",
+        "changed IsEnabled \u266D6 off",
+        "changed IsEnabled \u266D7 off",
+        "changed GameMode @Melody",
     };
-    EXPECT_EQ(log, expected);
+    EXPECT_EQ(log.Entries(), expected);
 }
 
 TEST_F(MainViewModelSettingsTest, DialogRequestsReachTheHostOnlyOnceItIsSet)

@@ -1,4 +1,5 @@
 #include "Models/ChordQuality.h"
+#include "Support/PropertyLog.h"
 #include "ViewModels/MultiSelectableItem.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Sorvane {
+namespace Sorvane::Testing {
 namespace {
 
 TEST(MultiSelectableItemTest, NewItemIsEmptySelectedAndEnabled)
@@ -24,26 +25,18 @@ TEST(MultiSelectableItemTest, NewItemIsEmptySelectedAndEnabled)
 TEST(MultiSelectableItemTest, FlagsNotifyOnlyOnChangeAndLabelAndValueNever)
 {
     MultiSelectableItem<ChordQuality> item;
-    std::vector<std::string> log;
-    auto changing = item.SubscribePropertyChanging(
-        [&](const ObservableObject&, const PropertyChangingEventArgs& e) {
-            log.push_back("changing " + std::string(e.PropertyName));
-        });
-    auto changed = item.SubscribePropertyChanged(
-        [&](const ObservableObject&, const PropertyChangedEventArgs& e) {
-            log.push_back("changed " + std::string(e.PropertyName));
-        });
+    PropertyLog log(item);
 
     item.SetLabel("Dominant7");
     item.SetValue(ChordQuality::Dominant7);
     item.SetIsSelected(true);
     item.SetIsEnabled(true);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(log.Empty());
 
     item.SetIsSelected(false);
     item.SetIsEnabled(false);
 
-    EXPECT_EQ(log,
+    EXPECT_EQ(log.Entries(),
         (std::vector<std::string>{"changing IsSelected", "changed IsSelected", "changing IsEnabled",
             "changed IsEnabled"}));
     EXPECT_EQ(item.Label(), "Dominant7");
@@ -51,4 +44,4 @@ TEST(MultiSelectableItemTest, FlagsNotifyOnlyOnChangeAndLabelAndValueNever)
 }
 
 } // namespace
-} // namespace Sorvane
+} // namespace Sorvane::Testing

@@ -1,5 +1,7 @@
 #include "Models/CircleIndexResponse.h"
 #include "Models/MusicTheory.h"
+#include "Platform/Contains.h"
+#include "Support/PropertyLog.h"
 #include "Support/ScriptedRandom.h"
 #include "ViewModels/GameAccessors.h"
 #include "ViewModels/MainViewModelAccessors.h"
@@ -8,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -29,23 +30,15 @@ void ExpectWritesThroughTheSetter(
 {
     SCOPED_TRACE(std::string(accessor.Name()));
     ASSERT_TRUE(accessor.IsWritable());
-    std::vector<std::string> changing;
-    std::vector<std::string> changed;
-    auto changingSubscription = owner.SubscribePropertyChanging(
-        [&](const ObservableObject&, const PropertyChangingEventArgs& e) {
-            changing.emplace_back(e.PropertyName);
-        });
-    auto changedSubscription = owner.SubscribePropertyChanged(
-        [&](const ObservableObject&, const PropertyChangedEventArgs& e) {
-            changed.emplace_back(e.PropertyName);
-        });
+    PropertyLog log(owner);
 
     accessor.Write(owner, accessor.Read(owner));
-    EXPECT_TRUE(changing.empty() && changed.empty()) << "an unchanged value raises nothing";
+    EXPECT_TRUE(log.Empty()) << "an unchanged value raises nothing";
 
     accessor.Write(owner, other);
     EXPECT_TRUE(accessor.Read(owner) == other);
-    EXPECT_EQ(changing, std::vector<std::string>{std::string(accessor.Name())});
+    EXPECT_EQ(log.Changing(), std::vector<std::string>{std::string(accessor.Name())});
+    const auto changed = log.Changed();
     ASSERT_FALSE(changed.empty());
     EXPECT_EQ(changed.back(), accessor.Name());
 }
@@ -67,8 +60,10 @@ TEST_F(PropertyAccessorTest, SettingsAreWrittenThroughTheirSetters)
     ExpectWritesThroughTheSetter(vm, A::ShouldSelectAllDegrees, false);
 
     // The hooks ran: the settings reached the game and the mode rules were applied.
-    EXPECT_EQ(
-        game.Settings(), GameSettings(GameMode::Diatonics, true, true, 4, false, false, 2, false));
+    EXPECT_EQ(game.Settings().ToString(),
+        "GameSettings { Mode = Diatonics, RandomTonic = True, RandomOctave = True, "
+        "MelodyNoteCount = 4, PlayCadenceOnKeyChange = False, PlayDrone = False, "
+        "MelodyNoteGap = 2, ResolveAfterRound = False }");
     EXPECT_EQ(EnabledDegrees(), "1 2 3 4 5 6 7");
     EXPECT_EQ(game.Tonic(), MusicTheory::ChromaticKeys[4]);
     EXPECT_EQ(game.Octave(), 5);
@@ -104,56 +99,35 @@ TEST_F(PropertyAccessorTest, GameAndOptionPropertiesAreWrittenThroughTheirSetter
 
 TEST_F(PropertyAccessorTest, UserResponseIsAPlainStore)
 {
-    std::vector<std::string> changed;
-    auto subscription = game.SubscribePropertyChanged(
-        [&](const ObservableObject&, const PropertyChangedEventArgs& e) {
-            changed.emplace_back(e.PropertyName);
-        });
+    PropertyLog log(game);
     const ModeResponsePtr answer = CircleIndexResponse::Create(5);
     GameAccessors::UserResponse.Write(game, answer);
     EXPECT_EQ(GameAccessors::UserResponse.Read(game), answer);
-    EXPECT_TRUE(changed.empty());
+    EXPECT_TRUE(log.Empty());
 }
 
+// What they read in each mode is checked with the mode flags of the settings.
 TEST_F(PropertyAccessorTest, DerivedPropertiesAreReadOnlyAndNotifiedByTheirOwnNames)
 {
     using A = MainViewModelAccessors;
-    struct Flag
-    {
-        const PropertyAccessor<MainViewModel, bool>& accessor;
-        bool inChordQuality;
-        bool inDiatonics;
-    };
-    const Flag flags[] = {
-        {A::IsMelodyMode, false, false},
-        {A::IsInteractiveMode, false, true},
-        {A::IsFolkMode, false, false},
-        {A::IsChordQualityMode, true, false},
-        {A::HideCircleOfFifths, true, false},
-        {A::GameModeNeedDroneControl, false, true},
-        {A::GameModeNeedOctaveControl, false, true},
-        {A::GameModeNeedScaleControl, false, true},
-        {A::GameModeNeedTonicControl, true, true},
-    };
-    std::vector<std::string> notified;
-    auto subscription = vm.SubscribePropertyChanged(
-        [&](const ObservableObject&, const PropertyChangedEventArgs& e) {
-            notified.emplace_back(e.PropertyName);
-        });
+    // Every flag a change of mode notifies; IsWasm never changes and is never notified.
+    const PropertyAccessor<MainViewModel, bool>* const flags[] = {&A::IsMelodyMode,
+        &A::IsInteractiveMode, &A::IsFolkMode, &A::IsChordQualityMode, &A::HideCircleOfFifths,
+        &A::GameModeNeedDroneControl, &A::GameModeNeedOctaveControl, &A::GameModeNeedScaleControl,
+        &A::GameModeNeedTonicControl};
+    PropertyLog log(vm);
 
     vm.SetGameMode(GameMode::ChordQuality);
-    for (const auto& flag : flags) {
-        SCOPED_TRACE(std::string(flag.accessor.Name()));
-        EXPECT_FALSE(flag.accessor.IsWritable());
-        EXPECT_THROW(flag.accessor.Write(vm, true), std::logic_error);
-        EXPECT_NE(
-            std::find(notified.begin(), notified.end(), flag.accessor.Name()), notified.end());
-        EXPECT_EQ(flag.accessor.Read(vm), flag.inChordQuality);
+
+    const auto notified = log.Changed();
+    for (const auto* flag : flags) {
+        SCOPED_TRACE(std::string(flag->Name()));
+        EXPECT_FALSE(flag->IsWritable());
+        EXPECT_THROW(flag->Write(vm, true), std::logic_error);
+        EXPECT_TRUE(Contains(notified, flag->Name()));
     }
-    vm.SetGameMode(GameMode::Diatonics);
-    for (const auto& flag : flags)
-        EXPECT_EQ(flag.accessor.Read(vm), flag.inDiatonics) << flag.accessor.Name();
-    EXPECT_FALSE(A::IsWasm.Read(vm));
+    EXPECT_FALSE(A::IsWasm.IsWritable());
+    EXPECT_FALSE(Contains(notified, A::IsWasm.Name()));
 }
 
 TEST_F(PropertyAccessorTest, ReferencesAndChoicesAreTheViewModelsOwn)

@@ -4,6 +4,7 @@
 #include "Platform/ManualScheduler.h"
 #include "Platform/TaskScope.h"
 #include "Support/CapturedStdout.h"
+#include "Support/GameProbe.h"
 #include "Support/RecordingAudioDriver.h"
 #include "ViewModels/MainViewModel.h"
 
@@ -43,6 +44,8 @@ protected:
     CapturedStdout console;
     MainViewModel vm;
     Game& game = vm.Game();
+    // Reaches the state only the game's loops write.
+    GameProbe probe{game};
     // Games a test starts on the game directly; destroyed before the view model and its game.
     TaskScope tasks;
 
