@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTouchEvent>
+#include <QTransform>
+#include <QtMath>
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,6 +36,19 @@ QColor OutlineFor(AnswerState state)
         break;
     }
     return PrimaryColor();
+}
+
+void Draw(QPainter& painter, const CircleOfFifthsScene::Element& element)
+{
+    if (element.text.isEmpty()) {
+        painter.setPen(element.pen);
+        painter.setBrush(element.fill ? QBrush(*element.fill) : QBrush(Qt::NoBrush));
+        painter.drawPath(element.path);
+    } else {
+        painter.setPen(element.color);
+        painter.setFont(element.font);
+        painter.drawText(QPointF(element.box.left(), element.baseline), element.text);
+    }
 }
 
 } // namespace
@@ -110,18 +125,51 @@ void CircleOfFifths::Repaint()
 void CircleOfFifths::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    for (const auto& element : Scene().Elements()) {
-        if (element.text.isEmpty()) {
-            painter.setPen(element.pen);
-            painter.setBrush(element.fill ? QBrush(*element.fill) : QBrush(Qt::NoBrush));
-            painter.drawPath(element.path);
-        } else {
-            painter.setPen(element.color);
-            painter.setFont(element.font);
-            painter.drawText(QPointF(element.box.left(), element.baseline), element.text);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const auto& scene = Scene();
+
+    // The fixed layer is kept only where its pixels land one to one on the device's: a uniform
+    // scale (the pixel ratio) and a whole-pixel offset. Otherwise everything is drawn directly.
+    const QTransform device = painter.deviceTransform();
+    const qreal ratio = device.m11();
+    const bool aligned = device.type() <= QTransform::TxScale && ratio > 0
+        && qFuzzyCompare(ratio, device.m22()) && qFuzzyIsNull(device.dx() - qRound(device.dx()))
+        && qFuzzyIsNull(device.dy() - qRound(device.dy()));
+    if (!aligned) {
+        fixedLayerKey_.reset();
+        for (const auto& element : scene.Elements())
+            Draw(painter, element);
+        return;
+    }
+
+    // The fixed layer depends on the look but for the ring's tonic and turn.
+    CircleOfFifthsLook fixedLook = Look();
+    fixedLook.displayedTonic = Key::C;
+    fixedLook.rotationOffset = 0.0;
+    const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
+    if (fixedLayerImage_.size() != pixels || fixedLayerImage_.devicePixelRatio() != ratio) {
+        fixedLayerImage_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        fixedLayerImage_.setDevicePixelRatio(ratio);
+        fixedLayerKey_.reset();
+    }
+    const FixedLayerKey key{fixedLook, contentsRect()};
+    if (fixedLayerKey_ != key) {
+        // Drawn again into the same pixels: a new image of this size would cost more than the
+        // drawing.
+        fixedLayerImage_.fill(Qt::transparent);
+        QPainter layer(&fixedLayerImage_);
+        layer.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        for (const auto& element : scene.Elements()) {
+            if (!element.OnNoteRing())
+                Draw(layer, element);
         }
+        fixedLayerKey_ = key;
+    }
+
+    painter.drawImage(QPointF(0, 0), fixedLayerImage_);
+    for (const auto& element : scene.Elements()) {
+        if (element.OnNoteRing())
+            Draw(painter, element);
     }
 }
 
@@ -204,6 +252,9 @@ void CircleOfFifths::changeEvent(QEvent* event)
     // Nor does a disabled one.
     if (event->type() == QEvent::EnabledChange && !isEnabled() && pressedSegment_)
         Release();
+    // The circle fills the contents rectangle.
+    if (event->type() == QEvent::ContentsRectChange)
+        Repaint();
     GameInputControl<std::string>::changeEvent(event);
 }
 

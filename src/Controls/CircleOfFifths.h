@@ -8,6 +8,8 @@
 #include "Models/ScaleMode.h"
 
 #include <QColor>
+#include <QImage>
+#include <QRect>
 
 #include <chrono>
 #include <cstdint>
@@ -132,6 +134,19 @@ private:
     Sounding held_;
 
     mutable std::optional<CircleOfFifthsScene> scene_;
+
+    // Everything but the note ring, drawn at the device's resolution: while the ring turns only
+    // the ring is drawn anew, and a repaint at rest draws little more than this image. The key
+    // says what the image shows; none when it shows nothing valid.
+    struct FixedLayerKey
+    {
+        CircleOfFifthsLook look;
+        QRect contents;
+
+        bool operator==(const FixedLayerKey&) const = default;
+    };
+    QImage fixedLayerImage_;
+    std::optional<FixedLayerKey> fixedLayerKey_;
 };
 
 } // namespace Sorvane

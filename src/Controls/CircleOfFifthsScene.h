@@ -39,6 +39,8 @@ struct CircleOfFifthsLook
     std::optional<int> revealedSegment;
     std::optional<int> hoveredSegment;
     bool repeatHovered = false;
+
+    bool operator==(const CircleOfFifthsLook&) const = default;
 };
 
 // The circle of fifths as a list of shapes and texts, in the order they are drawn, for a look
@@ -66,6 +68,10 @@ public:
 
     struct Element
     {
+        // Whether the element turns with the note ring. Nothing else overlaps the ring, so
+        // these may be drawn after the rest without changing the picture.
+        bool OnNoteRing() const { return kind == Kind::SegmentFoot || kind == Kind::NoteLabel; }
+
         Kind kind = Kind::SegmentBody;
         // The segment the element belongs to; -1 for the centre.
         int segment = -1;

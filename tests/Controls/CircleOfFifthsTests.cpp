@@ -440,6 +440,18 @@ TEST_F(CircleOfFifthsTest, TheOutlineFollowsTheAnswerState)
     EXPECT_EQ(outlines(), all(PrimaryColor()));
 }
 
+TEST_F(CircleOfFifthsTest, TheCircleFillsTheContentsRectangle)
+{
+    EXPECT_EQ(circle.Scene().Centre(), QPointF(200, 150));
+    circle.setContentsMargins(10, 20, 10, 0);
+    EXPECT_EQ(circle.Scene().Centre(), QPointF(200, 160));
+    EXPECT_DOUBLE_EQ(circle.Scene().Radius(), 140.0);
+    // The pointer finds the segments where they are drawn (this point lies in the note ring of
+    // the circle without margins).
+    QTest::mouseClick(&circle, Qt::LeftButton, {}, QPoint(200, 50));
+    EXPECT_EQ(answers, (std::vector<std::optional<int>>{0, std::nullopt}));
+}
+
 TEST_F(CircleOfFifthsTest, OptionsModesAndTheRevealedAnswerRedrawWhatTheyChange)
 {
     (*options)[8]->SetIsSelected(false); // "♭6", segment 8
@@ -660,6 +672,12 @@ TEST_F(CircleOfFifthsPaintTest, TheOutlineAndNoteRingTakeTheAnswerStatesColour)
         EXPECT_TRUE(Close(sharp.pixelColor(380, 1), color)) << ToString(state);
         EXPECT_TRUE(Close(sharp.pixelColor(380, 132), color)) << ToString(state);
         EXPECT_EQ(sharp.pixelColor(380, 130).alpha(), 0);
+        // Drawn at the device's resolution, not enlarged: the body's inner arc, whose 1x
+        // stroke half covers two rows, covers four whole rows at 2x and nothing beside them.
+        EXPECT_TRUE(Close(sharp.pixelColor(380, 93), color)) << ToString(state);
+        EXPECT_TRUE(Close(sharp.pixelColor(380, 96), color)) << ToString(state);
+        EXPECT_LT(sharp.pixelColor(380, 92).alpha(), 8);
+        EXPECT_LT(sharp.pixelColor(380, 97).alpha(), 8);
     }
 }
 
