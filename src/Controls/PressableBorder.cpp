@@ -3,6 +3,7 @@
 #include "Kit/Fonts.h"
 #include "Kit/StyleClass.h"
 
+#include <QEnterEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -306,6 +307,13 @@ void PressableBorder::mouseMoveEvent(QMouseEvent* event)
 {
     SetHovered(HitsBox(event->position()));
     event->ignore();
+}
+
+void PressableBorder::enterEvent(QEnterEvent* event)
+{
+    // Also sent when a border appears under a pointer that has not moved yet.
+    SetHovered(HitsBox(event->position()));
+    QWidget::enterEvent(event);
 }
 
 void PressableBorder::leaveEvent(QEvent* event)

@@ -1,14 +1,27 @@
 #include "Controls/MelodyBar.h"
 #include "DarkScreenshot.h"
+#include "Kit/Binding.h"
+#include "Support/GameFixture.h"
+#include "ViewModels/GameAccessors.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace Sorvane {
+
+// Slots read as "5" or "5 wrong" or "- wrong" in failure messages.
+void PrintTo(const MelodyBarSlot& slot, std::ostream* out)
+{
+    *out << (slot.label ? slot.label->toStdString() : std::string("-"))
+         << (slot.wrong ? " wrong" : "");
+}
+
 namespace {
 
 using Slots = std::vector<MelodyBarSlot>;
@@ -103,7 +116,6 @@ TEST(MelodyBarTest, DrawsOutlinesFillsAndLabelsMidRound)
     QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     bar.render(&image, {}, {}, QWidget::DrawChildren);
-    Testing::SaveDarkScreenshot(bar, QStringLiteral("melody-bar-mid-round"));
 
     // Circles at x = 35, 95, 155, 215 (230 wide in 300), 10 down.
     const auto circles = MelodyBarCircles(QRectF(10, 10, 280, 50), 4);
@@ -123,6 +135,54 @@ TEST(MelodyBarTest, DrawsOutlinesFillsAndLabelsMidRound)
             labelPixels += image.pixelColor(x, y) == QColor(0x76, 0xD2, 0xDB);
     }
     EXPECT_GT(labelPixels, 10);
+}
+
+// A Melody game on virtual time, the bar bound to it as the main content binds it.
+class MelodyBarGameTest : public Testing::GameFixture
+{
+protected:
+    MelodyBarGameTest()
+    {
+        auto settings = Settings(GameMode::Melody);
+        settings.MelodyNoteCount = 3;
+        game.ApplySettings(settings);
+        Game& source = game;
+        Bind::OneWay(bar, source, GameAccessors::MelodyBarState,
+            [this](std::shared_ptr<const MelodyBarState> state) { bar.SetBarState(state); });
+        bar.SetNoteCount(3);
+        bar.resize(400, 70);
+    }
+
+    MelodyBar bar;
+};
+
+TEST_F(MelodyBarGameTest, FillsSlotBySlotAndShowsTheWrongSlotsAndTheRightMelody)
+{
+    // The melody "1", "5", "3": the first note drawn among the twelve, each next one again.
+    for (const auto* label : {"1", "5", "3"}) {
+        if (std::string_view(label) != "1")
+            random.Expect(100, 95);
+        random.Expect(12, MusicTheory::IndexOf(MusicTheory::ChromaticDegrees, label));
+    }
+    Play(GameMode::Melody);
+    AdvanceMs(6000); // cadence, a second, the melody
+    EXPECT_EQ(bar.Slots(), (Slots(3, kEmpty)));
+
+    AnswerCircle(0); // "1"
+    AdvanceMs(0);
+    AnswerCircle(10); // "♭7", wrong
+    AdvanceMs(0);
+    EXPECT_EQ(bar.Slots(), (Slots{Labelled("1"), Labelled("♭7"), kEmpty}));
+    Testing::SaveDarkScreenshot(bar, QStringLiteral("melody-bar-mid-round"));
+
+    AnswerCircle(4); // "3"
+    AdvanceMs(0);
+    EXPECT_EQ(bar.Slots(), (Slots{Labelled("1"), Labelled("♭7", true), Labelled("3")}));
+    // The replay writes the right labels into the wrong slots one by one.
+    AdvanceMs(300 + 1500);
+    EXPECT_EQ(bar.Slots(), (Slots{Labelled("1"), Labelled("5", true), Labelled("3")}));
+    game.Stop();
+    EXPECT_EQ(bar.Slots(), (Slots(3, kEmpty)));
 }
 
 } // namespace
