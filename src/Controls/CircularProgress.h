@@ -40,6 +40,8 @@ QString CircularProgressText(float value);
 // leave room for the strokes, which reach 5 beyond the gauge's box (round caps included). So a
 // 200 x 100 gauge is a 210 x 110 widget, which is also its size hint.
 //
+// The statistics dialog sets the game's accuracy once: gauge.SetProgress(accuracy).
+//
 // The sweep runs on a frame timer timed with a monotonic clock, whether or not the gauge is
 // shown; the timer stops with the sweep's last frame.
 class CircularProgress final : public QWidget

@@ -2,13 +2,13 @@
 
 #include "Converters/TimeSpanToMillisecondsConverter.h"
 #include "Kit/Fonts.h"
+#include "Kit/Slider.h"
 #include "Kit/StyleClass.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSlider>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -73,7 +73,7 @@ QString FormatMinutesSeconds(Duration duration)
 FolkMediaControl::FolkMediaControl(QWidget* parent)
     : QWidget(parent)
     , elapsed_(MakeTimeText())
-    , slider_(new QSlider(Qt::Horizontal))
+    , slider_(new Slider)
     , total_(MakeTimeText())
 {
     auto* root = new QVBoxLayout(this);
@@ -93,7 +93,8 @@ FolkMediaControl::FolkMediaControl(QWidget* parent)
     root->addLayout(timeLine);
 
     slider_->setRange(0, 0);
-    connect(slider_, &QSlider::valueChanged, this, [this](int value) { RequestPosition(value); });
+    connect(slider_, &QAbstractSlider::valueChanged, this,
+        [this](int value) { RequestPosition(value); });
 
     auto* speedLine = new QHBoxLayout;
     speedLine->setSpacing(0);

@@ -10,7 +10,7 @@
 
 class QLabel;
 class QPushButton;
-class QSlider;
+class QAbstractSlider;
 
 namespace Sorvane {
 
@@ -70,7 +70,7 @@ public:
     double PositionMaximum() const { return maximum_; }
 
     // The parts, for tests and screenshots.
-    QSlider& PositionSlider() const { return *slider_; }
+    QAbstractSlider& PositionSlider() const { return *slider_; }
     QLabel& ElapsedText() const { return *elapsed_; }
     QLabel& TotalText() const { return *total_; }
     QPushButton& SpeedButton(std::size_t index) const { return *speedButtons_.at(index); }
@@ -99,7 +99,7 @@ private:
     bool ignoreNextChange_ = false;
 
     QLabel* elapsed_;
-    QSlider* slider_;
+    QAbstractSlider* slider_;
     QLabel* total_;
     std::array<QPushButton*, 3> speedButtons_{};
 };

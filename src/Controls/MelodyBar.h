@@ -36,8 +36,13 @@ std::vector<QRectF> MelodyBarCircles(const QRectF& area, std::size_t count);
 // The progress of a Melody round: one outlined circle per note, the label the user gave for each
 // answered note inside it, and a red fill where it was wrong.
 //
-// Bind NoteCount to the view model's melody note count and BarState to the game's melody bar
-// state. The bar rebuilds what it shows from both at every change of either, and at no other
+// Binding it (the main content's table):
+//   Bind::OneWay(bar, viewModel, MainViewModelAccessors::MelodyNoteCount,
+//       [&bar](std::int32_t count) { bar.SetNoteCount(count); });
+//   Bind::OneWay(bar, game, GameAccessors::MelodyBarState,
+//       [&bar](std::shared_ptr<const MelodyBarState> state) { bar.SetBarState(std::move(state)); });
+//
+// The bar rebuilds what it shows from both at every change of either, and at no other
 // time: a change inside a state object shows only when a new object is set, which is how the
 // game publishes every change. Setting a state equal by identity, or the same count, changes
 // nothing.

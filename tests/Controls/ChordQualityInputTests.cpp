@@ -298,6 +298,9 @@ TEST_F(ChordQualityInputTest, AnAnswerThatRebuildsTheInputInsideItsOwnPressIsSaf
     EXPECT_EQ(Labels(input), QStringList{"Major"});
     EXPECT_EQ(SoundTrace(), "0 PlayChord" + Chord(ChordQuality::Minor));
     ASSERT_TRUE(dynamic_cast<const ChordQualityResponse*>(game.UserResponse().get()));
+    // The pressed button outlives its own press, out of sight, and goes with the event loop.
+    ASSERT_TRUE(minor);
+    EXPECT_FALSE(minor->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(minor);
 

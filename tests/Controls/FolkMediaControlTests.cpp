@@ -6,10 +6,10 @@
 #include "Platform/ManualScheduler.h"
 #include "ViewModels/GameAccessors.h"
 
+#include <QAbstractSlider>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
