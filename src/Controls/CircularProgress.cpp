@@ -1,7 +1,9 @@
 #include "Controls/CircularProgress.h"
 
+#include "Controls/CircleOfFifths.h"
 #include "Kit/Fonts.h"
 #include "Kit/Theme.h"
+#include "Platform/ValueEquality.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -21,17 +23,6 @@ constexpr QRgb kTrackColor = 0xFFD3D3D3;
 constexpr qreal kTrackOpacity = 0.7;
 constexpr int kOverhang = 5;
 constexpr QSize kGaugeSize{200, 100};
-
-// Slow at both ends, fast in the middle.
-double EaseInOutCubic(double x)
-{
-    return x < 0.5 ? 4 * x * x * x : 1 - std::pow(-2 * x + 2, 3) / 2;
-}
-
-bool SameValue(float a, float b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
 
 QPen ArcPen(const QColor& color)
 {
@@ -94,9 +85,9 @@ void CircularProgress::SetProgress(float value)
 
 void CircularProgress::OnSweepFrame(double progress)
 {
-    shownValue_ = progress >= 1.0
-        ? progress_
-        : static_cast<float>(static_cast<double>(progress_) * EaseInOutCubic(progress));
+    shownValue_ = progress >= 1.0 ? progress_
+                                  : static_cast<float>(static_cast<double>(progress_)
+                                      * CircleOfFifths::EaseInOutCubic(progress));
     update();
 }
 

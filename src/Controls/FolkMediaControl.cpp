@@ -4,6 +4,7 @@
 #include "Kit/Fonts.h"
 #include "Kit/Slider.h"
 #include "Kit/StyleClass.h"
+#include "Platform/ValueEquality.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,11 +36,6 @@ constexpr std::array<const char*, 3> kCorners{
     " border-bottom-right-radius: 10px; border-bottom-left-radius: 0px; }",
 };
 constexpr std::array<const char*, 3> kCaptions{"0.25x", "0.5x", "1x"};
-
-bool SameSpeed(float a, float b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
 
 // The slider itself counts whole milliseconds.
 int SliderUnits(double milliseconds)
@@ -102,7 +98,7 @@ FolkMediaControl::FolkMediaControl(QWidget* parent)
     for (std::size_t i = 0; i < speedButtons_.size(); ++i) {
         auto* button = new QPushButton(QString::fromLatin1(kCaptions[i]));
         button->setStyleSheet(QString::fromLatin1(kCorners[i]));
-        StyleClass::Add(*button, SameSpeed(kSpeeds[i], 1.0f) ? kPrimary : kSecondary);
+        StyleClass::Add(*button, SameValue(kSpeeds[i], 1.0f) ? kPrimary : kSecondary);
         connect(button, &QPushButton::clicked, this, [this, i] { OnSpeedButtonClicked(i); });
         speedButtons_[i] = button;
         speedLine->addWidget(button);
@@ -137,7 +133,7 @@ void FolkMediaControl::SetFolkMediaProgress(Duration value)
 
 void FolkMediaControl::SetPlaybackSpeed(float value)
 {
-    if (SameSpeed(playbackSpeed_, value))
+    if (SameValue(playbackSpeed_, value))
         return;
     playbackSpeed_ = value;
     emit PlaybackSpeedChanged(value);
@@ -180,7 +176,7 @@ void FolkMediaControl::OnSpeedButtonClicked(std::size_t index)
     const float speed = kSpeeds[index];
     SetPlaybackSpeed(speed);
     for (std::size_t i = 0; i < speedButtons_.size(); ++i) {
-        const bool chosen = SameSpeed(kSpeeds[i], speed);
+        const bool chosen = SameValue(kSpeeds[i], speed);
         StyleClass::Remove(*speedButtons_[i], chosen ? kSecondary : kPrimary);
         StyleClass::Add(*speedButtons_[i], chosen ? kPrimary : kSecondary);
     }
