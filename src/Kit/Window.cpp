@@ -432,14 +432,19 @@ bool Window::HandleEdgeEvent(QEvent* event)
     }
 }
 
+bool Window::event(QEvent* event)
+{
+    // Not one of the changes QWidget passes to changeEvent.
+    if (event->type() == QEvent::WindowIconChange)
+        titleBar_->UpdateIcon();
+    return QWidget::event(event);
+}
+
 void Window::changeEvent(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowTitleChange:
         titleBar_->SetTitle(windowTitle());
-        break;
-    case QEvent::WindowIconChange:
-        titleBar_->UpdateIcon();
         break;
     case QEvent::WindowStateChange:
         UpdateFrame();

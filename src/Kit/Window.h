@@ -42,6 +42,7 @@ public:
     static QRect ResizedGeometry(QRect start, Qt::Edges edges, QPoint travel, QSize minimum);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

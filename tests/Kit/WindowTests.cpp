@@ -3,6 +3,7 @@
 #include "Support/Screenshots.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
@@ -105,6 +106,11 @@ protected:
 TEST_F(WindowTest, IsFramelessWithItsTitleAboveTheContent)
 {
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(Part<QWidget>("WindowIcon").isVisible()) << "no icon to show";
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    window->setWindowIcon(QIcon(icon));
+    EXPECT_TRUE(Part<QWidget>("WindowIcon").isVisible());
     EXPECT_EQ(Part<QLabel>("WindowTitle").text(), QStringLiteral("A title"));
     window->setWindowTitle(QStringLiteral("Another title"));
     EXPECT_EQ(Part<QLabel>("WindowTitle").text(), QStringLiteral("Another title"));
