@@ -1,7 +1,9 @@
 #include "Kit/Fonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 #include <QScreen>
 
 #include <array>
@@ -35,7 +37,15 @@ bool RegisterEmbeddedFonts()
 {
     bool allLoaded = true;
     for (const char* path : kEmbeddedFaces) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(path)) < 0)
+        // The faces are stored uncompressed in the executable and handed to the font database
+        // where they lie, without a copy: only the parts of a face that text really uses are
+        // ever read into memory.
+        const QResource face(QString::fromLatin1(path));
+        const QByteArray data = face.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(
+                reinterpret_cast<const char*>(face.data()), static_cast<qsizetype>(face.size()))
+            : face.uncompressedData();
+        if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0)
             allLoaded = false;
     }
     return allLoaded;
