@@ -104,6 +104,22 @@ TEST_F(CircularProgressTest, SweepsFromEmptyEasingInAndOutAndEndsExactlyOnTheVal
     EXPECT_FALSE(TimerRunning());
 }
 
+TEST_F(CircularProgressTest, AfterTheSweepTheArcEndsWhereTheValueSays)
+{
+    const struct
+    {
+        float value;
+        QPointF end;
+    } rows[] = {{50, {100, 0}}, {100, {200, 100}}, {0, {0, 100}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        gauge.SetProgress(row.value);
+        Run(2000ms);
+        ExpectNear(LayOutCircularProgress(gauge.contentsRect().size(), gauge.ShownValue()).fillEnd,
+            row.end);
+    }
+}
+
 TEST_F(CircularProgressTest, ANewValueMidSweepStartsOverFromEmptyAndTheSameValueDoesNothing)
 {
     gauge.SetProgress(100);
