@@ -1,5 +1,6 @@
 #include "Kit/Card.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -53,7 +54,17 @@ void Card::SetContent(QWidget* content)
     auto* padded = new Padded(content);
     padded->setAutoFillBackground(false);
     scroller_->setWidget(padded);
+    padded->installEventFilter(this);
     updateGeometry();
+}
+
+bool Card::eventFilter(QObject* watched, QEvent* event)
+{
+    // The scroll area keeps the content's new size to itself; the card's own layout must hear of
+    // it too, or an automatic column would keep the card at its old width.
+    if (watched == scroller_->widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QFrame::eventFilter(watched, event);
 }
 
 QWidget* Card::Content() const

@@ -10,7 +10,7 @@ namespace Sorvane {
 // given less height than its content needs, the content scrolls vertically inside it, so nothing
 // on a card is ever out of reach; the card never scrolls sideways. Its minimum and maximum widths
 // are the widget's own (setMinimumWidth, setMaximumWidth).
-class Card final : public QFrame
+class Card : public QFrame
 {
     Q_OBJECT
 
@@ -27,6 +27,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QSize Chrome() const;

@@ -24,15 +24,14 @@ ComboBox::ComboBox(QWidget* parent)
     setItemDelegate(new QStyledItemDelegate(this));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    view()->setFont(font());
 }
 
-void ComboBox::changeEvent(QEvent* event)
+void ComboBox::showPopup()
 {
-    // The list is a window of its own, which does not inherit the combo box's font.
-    if (event->type() == QEvent::FontChange)
-        view()->setFont(font());
-    QComboBox::changeEvent(event);
+    // The list is a window of its own: it inherits no font from the combo box, and a new parent
+    // or style gives it the application's again.
+    view()->setFont(font());
+    QComboBox::showPopup();
 }
 
 void ComboBox::paintEvent(QPaintEvent* event)

@@ -14,8 +14,9 @@ class ComboBox final : public QComboBox
 public:
     explicit ComboBox(QWidget* parent = nullptr);
 
+    void showPopup() override;
+
 protected:
-    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 };

@@ -89,6 +89,29 @@ TEST(CardTest, MayBeShorterThanItsContentButNeverNarrowerAndKeepsItsWidthLimits)
     EXPECT_EQ(limited->width(), 400);
 }
 
+TEST(CardTest, ALayoutHearsWhenTheContentAsksForMoreRoom)
+{
+    // The scroll area inside keeps its content's size changes to itself; the card passes them on.
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    row->addWidget(new QLabel(QStringLiteral("answer area")), 1);
+    auto* card = new Card;
+    auto* line = new QLabel(QStringLiteral("short"));
+    card->SetContent(line);
+    row->addWidget(card, 0);
+    window.resize(1600, 400);
+    window.show();
+    for (int round = 0; round < 10; ++round)
+        QCoreApplication::processEvents();
+    const int before = card->width();
+
+    line->setText(QString(80, QLatin1Char('M')));
+    for (int round = 0; round < 10; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_GT(card->width(), before + 300);
+    EXPECT_GE(card->width(), card->sizeHint().width());
+}
+
 TEST(FieldTest, ShowsItsLabelAboveTheControlAndGreysItWithTheControl)
 {
     auto* combo = new QComboBox;

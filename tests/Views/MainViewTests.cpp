@@ -117,6 +117,8 @@ TEST_F(MainViewTest, BackgroundTurnsFromNearBlackToIndigoAlongTheDiagonal)
     view->resize(800, 600);
     view->SetViewModel(vm);
     view->show();
+    // The main content's card would cover part of the background.
+    view->MainPanel().hide();
     const QImage image(Testing::SaveScreenshot(*view, QStringLiteral("main-view")));
     ASSERT_FALSE(image.isNull());
 
