@@ -1,5 +1,7 @@
 #include "Views/MainContent.h"
 
+#include "Controls/ChordQualityInput.h"
+#include "Controls/CircleOfFifths.h"
 #include "Controls/FolkMediaControl.h"
 #include "Controls/MelodyBar.h"
 #include "Kit/Binding.h"
@@ -7,6 +9,7 @@
 #include "ViewModels/GameAccessors.h"
 #include "ViewModels/MainViewModel.h"
 #include "ViewModels/MainViewModelAccessors.h"
+#include "Views/AnswerInputBinding.h"
 #include "Views/InsetItem.h"
 #include "Views/PanelTransitions.h"
 #include "Views/SettingsCard.h"
@@ -119,20 +122,33 @@ void MainContent::BuildAnswerArea(MainViewModel& viewModel)
     folkMedia_->SetSeekCommand(
         [&viewModel](double milliseconds) { viewModel.FolkMediaSeek(milliseconds); });
 
-    // Until the answer inputs themselves are here, their places hold empty panels that come and
-    // go with the game mode as the inputs will.
-    chordQualityInput_ = new QWidget(circleDisplay_);
+    // The answer inputs share the second row; the one of the mode shows, the other is hidden and
+    // takes no input, though both stay bound.
+    chordQualityInput_ = new Sorvane::ChordQualityInput(circleDisplay_);
     chordQualityInput_->setObjectName(QStringLiteral("ChordQualityInput"));
     grid->addWidget(chordQualityInput_, 1, 0);
     new FadePanelTransition(*chordQualityInput_);
     Bind::Class(
         *chordQualityInput_, viewModel, VM::IsChordQualityMode, kCollapsed, Bind::When::False);
+    BindAnswerInput(*chordQualityInput_, viewModel, VM::ChordQualities);
+    // Its round counter, which has no accessor, it follows on the game by name.
+    chordQualityInput_->SetGame(&game);
 
-    circleOfFifths_ = new QWidget(circleDisplay_);
+    circleOfFifths_ = new Sorvane::CircleOfFifths(circleDisplay_);
     circleOfFifths_->setObjectName(QStringLiteral("CircleOfFifths"));
-    grid->addItem(new InsetItem(circleOfFifths_, kCircleMargins), 1, 0);
+    // A contents margin rather than a layout margin: the circle's hover band reaches into it.
+    circleOfFifths_->setContentsMargins(kCircleMargins);
+    grid->addWidget(circleOfFifths_, 1, 0);
     new FadePanelTransition(*circleOfFifths_);
     Bind::Class(*circleOfFifths_, viewModel, VM::HideCircleOfFifths, kCollapsed);
+    BindAnswerInput(*circleOfFifths_, viewModel, VM::Degrees);
+    // The mode chosen in the settings, not the running game's.
+    Bind::OneWay(*circleOfFifths_, viewModel, VM::GameMode,
+        [circle = circleOfFifths_](GameMode mode) { circle->SetGameMode(mode); });
+    Bind::OneWay(*circleOfFifths_, game, GameProperty::Octave,
+        [circle = circleOfFifths_](std::int32_t octave) { circle->SetOctave(octave); });
+    Bind::OneWay(*circleOfFifths_, game, GameProperty::ScaleMode,
+        [circle = circleOfFifths_](ScaleMode mode) { circle->SetScaleMode(mode); });
 }
 
 void MainContent::ApplyLayout()

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace Sorvane {
 
+class ChordQualityInput;
+class CircleOfFifths;
 class FolkMediaControl;
 class MainViewModel;
 class MelodyBar;
@@ -60,8 +62,8 @@ public:
     QWidget& RoundsPanel() const { return *roundsPanel_; }
     QLabel& RoundsText() const { return *roundsText_; }
     Sorvane::FolkMediaControl& FolkMediaControl() const { return *folkMedia_; }
-    QWidget& ChordQualityInput() const { return *chordQualityInput_; }
-    QWidget& CircleOfFifths() const { return *circleOfFifths_; }
+    Sorvane::ChordQualityInput& ChordQualityInput() const { return *chordQualityInput_; }
+    Sorvane::CircleOfFifths& CircleOfFifths() const { return *circleOfFifths_; }
 
     // The outer grid's definitions now, as a star list: the narrow layout's rows ("4*,*", or
     // "*,*" after a click on the resize button), the wide layout's columns ("*,Auto"); empty where
@@ -86,8 +88,8 @@ private:
     QWidget* roundsPanel_ = nullptr;
     QLabel* roundsText_ = nullptr;
     Sorvane::FolkMediaControl* folkMedia_ = nullptr;
-    QWidget* chordQualityInput_ = nullptr;
-    QWidget* circleOfFifths_ = nullptr;
+    Sorvane::ChordQualityInput* chordQualityInput_ = nullptr;
+    Sorvane::CircleOfFifths* circleOfFifths_ = nullptr;
     QString rowDefinitions_;
     QString columnDefinitions_;
 };

@@ -1,5 +1,8 @@
+#include "Controls/ChordQualityInput.h"
+#include "Controls/CircleOfFifths.h"
 #include "Controls/FolkMediaControl.h"
 #include "Controls/MelodyBar.h"
+#include "Controls/PressableBorder.h"
 #include "Kit/Expander.h"
 #include "Models/CircleIndexResponse.h"
 #include "Models/MusicTheory.h"
@@ -36,8 +39,28 @@ protected:
     // The height of the answer area's first row, which the open mode panel sets.
     int PanelRowHeight() const
     {
-        return content->ChordQualityInput().isHidden() ? content->CircleOfFifths().y() - 10
+        return content->ChordQualityInput().isHidden() ? content->CircleOfFifths().y()
                                                        : content->ChordQualityInput().y();
+    }
+
+    // The middle of the circle's segment for a degree label, in the circle's coordinates.
+    QPoint SegmentOf(const std::string& degree) const
+    {
+        const CircleOfFifths& circle = content->CircleOfFifths();
+        const QRectF bounds = circle.contentsRect();
+        const int index = MusicTheory::IndexOf(MusicTheory::DegreesByFifths, degree);
+        return CircleOfFifths::PointOnCircle(bounds.center(),
+            index * CircleOfFifthsScene::kSegmentAngle,
+            0.875 * CircleOfFifthsScene::RadiusOf(bounds))
+            .toPoint();
+    }
+
+    // Runs the game on until it waits for an answer.
+    void UntilTheGameAsks()
+    {
+        for (int step = 0; step < 200 && !game.PendingAnswer(); ++step)
+            AdvanceMs(50);
+        ASSERT_TRUE(game.PendingAnswer()) << driver.Trace();
     }
 
     double Opacity(QWidget& panel) const
@@ -263,6 +286,93 @@ TEST_F(MainContentTest, ThePanelsFollowTheGameAndTheViewModel)
     // Both ways: the bar's speed button reaches the game.
     folk.SpeedButton(0).click();
     EXPECT_EQ(game.PlaybackSpeed(), 0.25f);
+}
+
+TEST_F(MainContentTest, TheCircleAnswersTheRoundAndItsCentreRepeatsTheQuestion)
+{
+    SharedRandom::Seed(7);
+    Show();
+    vm.SetGameMode(GameMode::Interactive);
+    FinishAnimations();
+    QTest::mouseClick(Card().play, Qt::LeftButton);
+    UntilTheGameAsks();
+    ASSERT_TRUE(game.PendingQuizDegree());
+    const std::string asked = *game.PendingQuizDegree();
+    const auto question =
+        std::find_if(driver.Calls().rbegin(), driver.Calls().rend(), [](const auto& call) {
+            return call.operation == "PlayNote";
+        })->keys;
+
+    CircleOfFifths& circle = content->CircleOfFifths();
+    driver.Clear();
+    QTest::mouseClick(&circle, Qt::LeftButton, {}, circle.contentsRect().center());
+    AdvanceMs(2000);
+    ASSERT_FALSE(driver.Calls().empty()) << "the question is played again";
+    EXPECT_EQ(driver.Calls().front().operation, "PlayNote") << driver.Trace();
+    EXPECT_EQ(driver.Calls().front().keys, question) << driver.Trace();
+
+    QTest::mouseClick(&circle, Qt::LeftButton, {}, SegmentOf(asked));
+    AdvanceMs(1);
+    EXPECT_EQ(game.AnswerState(), AnswerState::Correct);
+    EXPECT_EQ(circle.AnswerState(), AnswerState::Correct);
+    for (int step = 0; step < 200 && game.InteractiveModeRounds() == 1; ++step)
+        AdvanceMs(50);
+    EXPECT_EQ(content->RoundsText().text(), QStringLiteral("2/20"));
+    QTest::mouseClick(Card().stop, Qt::LeftButton);
+    EXPECT_TRUE(driver.SoundingKeys().empty()) << driver.Trace();
+}
+
+TEST_F(MainContentTest, TheCircleFollowsTheChosenModeTheOctaveAndTheScaleMode)
+{
+    Show();
+    CircleOfFifths& circle = content->CircleOfFifths();
+    EXPECT_EQ(circle.Octave(), 4);
+    EXPECT_EQ(circle.IncludedMultiSelectable(), vm.Degrees());
+    vm.SetGameMode(GameMode::Diatonics);
+    game.SetOctave(2);
+    game.SetScaleMode(ScaleMode::Dorian);
+    game.SetTonic(Key::E);
+    EXPECT_EQ(circle.GameMode(), GameMode::Diatonics);
+    EXPECT_EQ(circle.Octave(), 2);
+    EXPECT_EQ(circle.ScaleMode(), ScaleMode::Dorian);
+    EXPECT_EQ(circle.Tonic(), Key::E);
+}
+
+TEST_F(MainContentTest, TheChordButtonsAnswerTheRoundAndRepeatReplaysTheChord)
+{
+    SharedRandom::Seed(9);
+    Show();
+    vm.SetGameMode(GameMode::ChordQuality);
+    FinishAnimations();
+    ChordQualityInput& input = content->ChordQualityInput();
+    EXPECT_EQ(input.IncludedMultiSelectable(), vm.ChordQualities());
+    ASSERT_EQ(input.AnswerButtons().size(), 2u) << "Major and Minor";
+
+    // Unticking a quality on the card removes its button at once; ticking it brings it back.
+    Card().chordQualities->SetExpanded(true);
+    Settle();
+    Click(*Card().chordQualityBoxes[4]);
+    Settle();
+    EXPECT_EQ(input.AnswerButtons().size(), 3u);
+    Click(*Card().chordQualityBoxes[4]);
+    Settle();
+    ASSERT_EQ(input.AnswerButtons().size(), 2u);
+
+    QTest::mouseClick(Card().play, Qt::LeftButton);
+    UntilTheGameAsks();
+    ASSERT_TRUE(game.LastChordQuality());
+    driver.Clear();
+    QTest::mouseClick(input.RepeatButton(), Qt::LeftButton);
+    AdvanceMs(1);
+    ASSERT_FALSE(driver.Calls().empty()) << "the chord is played again";
+    EXPECT_EQ(driver.Calls().front().operation, "PlayChord") << driver.Trace();
+
+    const int right = *game.LastChordQuality() == ChordQuality::Major ? 0 : 1;
+    PressableBorder& button = *input.AnswerButtons()[static_cast<std::size_t>(right)];
+    QTest::mouseClick(&button, Qt::LeftButton);
+    AdvanceMs(1);
+    EXPECT_EQ(game.AnswerState(), AnswerState::Correct);
+    QTest::mouseClick(Card().stop, Qt::LeftButton);
 }
 
 // An answer input of the shape the real ones have, recording its redraws.
