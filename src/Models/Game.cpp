@@ -114,9 +114,13 @@ void Game::SetGameResponse(ModeResponsePtr value)
 void Game::SetUserResponse(ModeResponsePtr value)
 {
     userResponse_ = value;
+    if (!value || !expectedResponseType_ || !pendingAnswer_)
+        return;
     // Only the kind the running game asks for answers it; TrySetResult keeps the first answer.
-    if (value && expectedResponseType_ && std::type_index(typeid(*value)) == *expectedResponseType_
-        && pendingAnswer_)
+    // The kind is read off a reference: typeid of an expression that calls a function would
+    // evaluate it, which compilers rightly warn about.
+    const IModeResponse& response = *value;
+    if (std::type_index(typeid(response)) == *expectedResponseType_)
         pendingAnswer_->TrySetResult(std::move(value));
 }
 

@@ -78,7 +78,7 @@ TEST_F(DelayTest, ZeroCompletesWithoutSuspending)
 
 TEST_F(DelayTest, NegativeDurationIsRefused)
 {
-    EXPECT_THROW(Delay(-1ms), std::invalid_argument);
+    EXPECT_THROW(static_cast<void>(Delay(-1ms)), std::invalid_argument);
 }
 
 TEST_F(DelayTest, CancellingAfterExpiryChangesNothing)
