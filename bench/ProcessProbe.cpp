@@ -1,14 +1,16 @@
 // Starts a program and measures it as a user meets it:
-//   process-probe [--window <title>] [--idle <seconds>] [--breakdown] -- <program> [args...]
+//   process-probe [--window <title>] [--settle <ms>] [--idle <seconds>] [--breakdown]
+//       -- <program> [args...]
 // With --window: the time from the start of the process to the mapping of its top-level window
 // of that title (on the X display of $DISPLAY, watched from the root window: this needs a display
 // without a window manager, such as the tests' Xvfb). Without it: the time to the program's first
 // line on standard output.
-// Then, from that moment, the CPU time of all the process's threads over the idle period (10 s
-// unless given), as a share of one core; then its peak resident memory. With --breakdown, the
-// resident memory of its largest mappings. Finally the program is asked to end: its window is
-// closed as a window manager closes it, or it gets SIGTERM.
-// Prints one line of key=value pairs: mapped_ms or ready_ms, idle_cpu_percent, peak_rss_kib,
+// Then, after a moment to settle (1 s unless given), the CPU time of all the process's threads
+// over the idle period (10 s unless given), as a share of one core; then its peak resident
+// memory. With --breakdown, the resident memory of its largest mappings. Finally the program is
+// asked to end: its window is closed as a window manager closes it, or it gets SIGTERM.
+// Prints one line of key=value pairs: mapped_ms or ready_ms, idle_cpu_percent,
+// main_thread_idle_cpu_ms (what the main thread alone took over the idle period), peak_rss_kib,
 // rss_kib (resident at the end of the idle period), exit_status.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -48,6 +50,7 @@ struct Options
 {
     std::optional<std::string> window;
     int idleSeconds = 10;
+    int settleMilliseconds = 1000;
     bool breakdown = false;
     std::vector<char*> command;
 };
@@ -66,6 +69,8 @@ Options Parse(int argc, char** argv)
             options.window = argv[++i];
         else if (argument == "--idle" && i + 1 < argc)
             options.idleSeconds = std::atoi(argv[++i]);
+        else if (argument == "--settle" && i + 1 < argc)
+            options.settleMilliseconds = std::atoi(argv[++i]);
         else if (argument == "--breakdown")
             options.breakdown = true;
         else
@@ -74,23 +79,29 @@ Options Parse(int argc, char** argv)
     for (; i < argc; ++i)
         options.command.push_back(argv[i]);
     if (options.command.empty())
-        Die("usage: process-probe [--window <title>] [--idle <s>] [--breakdown] -- <program>");
+        Die("usage: process-probe [--window <title>] [--settle <ms>] [--idle <s>] [--breakdown] "
+            "-- <program>");
     options.command.push_back(nullptr);
     return options;
 }
 
-// CPU time of every thread of the process so far, from the scheduler's own accounting.
+// CPU time of one thread so far, from the scheduler's own accounting.
+std::chrono::nanoseconds ThreadCpuTime(const std::filesystem::path& task)
+{
+    std::ifstream schedstat(task / "schedstat");
+    long long onCpu = 0;
+    schedstat >> onCpu;
+    return std::chrono::nanoseconds(onCpu);
+}
+
+// CPU time of every thread of the process so far.
 std::chrono::nanoseconds CpuTime(pid_t pid)
 {
     std::chrono::nanoseconds total{0};
     const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
     std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-        std::ifstream schedstat(task.path() / "schedstat");
-        long long onCpu = 0;
-        if (schedstat >> onCpu)
-            total += std::chrono::nanoseconds(onCpu);
-    }
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error))
+        total += ThreadCpuTime(task.path());
     return total;
 }
 
@@ -231,11 +242,17 @@ int main(int argc, char** argv)
         while (read(output[0], &byte, 1) == 1 && byte != '\n') { }
     }
     const auto shown = Clock::now();
+    // A window is mapped before its first frame is painted: the start-up ends a little later.
+    std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMilliseconds));
 
+    // The main thread is the one whose id is the process's: in a Qt program, the GUI thread.
+    const auto mainThread = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid);
     const auto cpuBefore = CpuTime(pid);
+    const auto mainBefore = ThreadCpuTime(mainThread);
     const auto idleStart = Clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(options.idleSeconds));
     const auto cpuAfter = CpuTime(pid);
+    const auto mainAfter = ThreadCpuTime(mainThread);
     const auto idle = Clock::now() - idleStart;
     const double cpuPercent = 100.0 * std::chrono::duration<double>(cpuAfter - cpuBefore).count()
         / std::chrono::duration<double>(idle).count();
@@ -250,9 +267,10 @@ int main(int argc, char** argv)
         kill(pid, SIGTERM);
     const int exitStatus = WaitForExit(pid, 10s);
 
-    std::printf("%s=%.1f idle_cpu_percent=%.3f peak_rss_kib=%ld rss_kib=%ld exit_status=%d\n",
+    std::printf("%s=%.1f idle_cpu_percent=%.3f main_thread_idle_cpu_ms=%.2f peak_rss_kib=%ld "
+                "rss_kib=%ld exit_status=%d\n",
         options.window ? "mapped_ms" : "ready_ms", Milliseconds(shown - started), cpuPercent,
-        peakKib, residentKib, exitStatus);
+        Milliseconds(mainAfter - mainBefore), peakKib, residentKib, exitStatus);
     if (display)
         XCloseDisplay(display);
     return 0;
