@@ -1,6 +1,7 @@
 // The circle of fifths on Qt's offscreen platform: the time to paint one frame of an 800 × 800
-// circle at device pixel ratios 1 and 2 (at rest, while the note ring turns, and right after a
-// change that redraws everything), against a budget of 4 ms, a quarter of a 60 Hz frame; and
+// circle at device pixel ratios 1 and 2 (at rest, while the note ring turns, and after a change
+// of what lies outside the ring, of the part the control repaints and of the whole), against a
+// budget of 4 ms, a quarter of a 60 Hz frame; and
 // the delay inside the program from a mouse press reaching the control to the driver's note-on,
 // with the answer written through to a game on the way.
 //   build/bench/ui_benchmarks
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QRegion>
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +32,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Sorvane {
@@ -111,9 +114,11 @@ enum class Frame
     AtRest,
     // One frame of the note ring's turn.
     Turning,
-    // The first frame after a change of what is drawn outside the ring (a revealed answer, a
-    // hover, a press), which draws everything anew.
+    // The repaint after a new answer is revealed, of what the control asks to repaint: the two
+    // segments that change.
     Changed,
+    // The same change with the whole control repainted, as when something else asks for it.
+    ChangedWhole,
 };
 
 void PaintFrame(benchmark::State& state, Frame frame)
@@ -122,11 +127,13 @@ void PaintFrame(benchmark::State& state, Frame frame)
     BusyCircle busy;
     QImage image(busy.circle.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
+    const QRectF bounds(busy.circle.contentsRect());
     std::vector<double> frames;
     Key tonic = Key::C;
     int revealed = 4;
     for (auto _ : state) {
         image.fill(Qt::transparent);
+        QRegion region(busy.circle.rect());
         if (frame == Frame::Turning) {
             // Start a new turn whenever one ends.
             if (!busy.circle.RotationAnimation().IsRunning()) {
@@ -135,12 +142,17 @@ void PaintFrame(benchmark::State& state, Frame frame)
             }
             busy.clock.now += std::chrono::milliseconds(16);
             busy.circle.RotationAnimation().Tick();
-        } else if (frame == Frame::Changed) {
-            revealed = revealed == 4 ? 5 : 4;
+            region = CircleOfFifthsScene::NoteRingArea(bounds).toAlignedRect();
+        } else if (frame == Frame::Changed || frame == Frame::ChangedWhole) {
+            const int previous = std::exchange(revealed, revealed == 4 ? 5 : 4);
             busy.circle.SetGameResponse(CircleIndexResponse::Create(revealed));
+            if (frame == Frame::Changed) {
+                region = QRegion(CircleOfFifthsScene::SegmentArea(bounds, previous).toAlignedRect())
+                    + CircleOfFifthsScene::SegmentArea(bounds, revealed).toAlignedRect();
+            }
         }
         const auto start = Clock::now();
-        busy.circle.render(&image, {}, {}, QWidget::RenderFlags());
+        busy.circle.render(&image, {}, region, QWidget::RenderFlags());
         const Milliseconds took = Clock::now() - start;
         frames.push_back(took.count());
         state.SetIterationTime(took.count() / 1000.0);
@@ -163,6 +175,11 @@ void PaintWhileTurning(benchmark::State& state)
 void PaintAfterAChange(benchmark::State& state)
 {
     PaintFrame(state, Frame::Changed);
+}
+
+void PaintWholeAfterAChange(benchmark::State& state)
+{
+    PaintFrame(state, Frame::ChangedWhole);
 }
 
 // From a left-button press delivered to the control to the driver's note-on (or chord), with
@@ -216,6 +233,12 @@ BENCHMARK(PaintWhileTurning)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintAfterAChange)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("dpr")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintWholeAfterAChange)
     ->Arg(1)
     ->Arg(2)
     ->ArgName("dpr")

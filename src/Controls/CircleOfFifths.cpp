@@ -119,14 +119,28 @@ const CircleOfFifthsScene& CircleOfFifths::Scene() const
 void CircleOfFifths::Repaint()
 {
     scene_.reset();
-    update();
+    // Only what may look different is repainted: a hover or a press touches a segment or two.
+    const CircleOfFifthsLook look = Look();
+    const QRectF bounds(contentsRect());
+    std::optional<std::vector<QRectF>> areas;
+    if (requested_ && requested_->contents == contentsRect())
+        areas = CircleOfFifthsScene::ChangedAreas(requested_->look, look, bounds);
+    requested_ = LookKey{look, contentsRect()};
+    if (!areas) {
+        update();
+        return;
+    }
+    for (const QRectF& area : *areas)
+        update(area.toAlignedRect());
 }
 
-void CircleOfFifths::paintEvent(QPaintEvent*)
+void CircleOfFifths::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const auto& scene = Scene();
+    // Qt clips the painter to the region; elements wholly outside it are not drawn at all.
+    const QRectF dirty = event->region().boundingRect();
 
     // The fixed layer is kept only where its pixels land one to one on the device's: a uniform
     // scale (the pixel ratio) and a whole-pixel offset. Otherwise everything is drawn directly.
@@ -137,40 +151,65 @@ void CircleOfFifths::paintEvent(QPaintEvent*)
         && qFuzzyIsNull(device.dy() - qRound(device.dy()));
     if (!aligned) {
         fixedLayerKey_.reset();
-        for (const auto& element : scene.Elements())
-            Draw(painter, element);
+        for (const auto& element : scene.Elements()) {
+            if (element.bounds.intersects(dirty))
+                Draw(painter, element);
+        }
         return;
     }
 
-    // The fixed layer depends on the look but for the ring's tonic and turn.
+    UpdateFixedLayer(scene, ratio);
+    painter.drawImage(QPointF(0, 0), fixedLayerImage_);
+    for (const auto& element : scene.Elements()) {
+        if (element.OnNoteRing() && element.bounds.intersects(dirty))
+            Draw(painter, element);
+    }
+}
+
+void CircleOfFifths::UpdateFixedLayer(const CircleOfFifthsScene& scene, qreal ratio)
+{
+    // The fixed layer shows the look but for the ring's tonic and turn.
     CircleOfFifthsLook fixedLook = Look();
     fixedLook.displayedTonic = Key::C;
     fixedLook.rotationOffset = 0.0;
+    const LookKey key{fixedLook, contentsRect()};
+
     const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
     if (fixedLayerImage_.size() != pixels || fixedLayerImage_.devicePixelRatio() != ratio) {
         fixedLayerImage_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         fixedLayerImage_.setDevicePixelRatio(ratio);
         fixedLayerKey_.reset();
     }
-    const FixedLayerKey key{fixedLook, contentsRect()};
-    if (fixedLayerKey_ != key) {
-        // Drawn again into the same pixels: a new image of this size would cost more than the
-        // drawing.
-        fixedLayerImage_.fill(Qt::transparent);
-        QPainter layer(&fixedLayerImage_);
-        layer.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    if (fixedLayerKey_ == key)
+        return;
+
+    // Drawn again into the same pixels, where the look changed if that is known: a new image
+    // of this size, or clearing it whole, costs more than the drawing.
+    std::optional<std::vector<QRectF>> areas;
+    if (fixedLayerKey_ && fixedLayerKey_->contents == key.contents) {
+        areas = CircleOfFifthsScene::ChangedAreas(
+            fixedLayerKey_->look, fixedLook, QRectF(key.contents));
+    }
+    if (!areas)
+        areas = std::vector<QRectF>{QRectF(rect())};
+    QPainter layer(&fixedLayerImage_);
+    layer.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    for (const QRectF& area : *areas) {
+        // Clipped to whole device pixels, so the pixels inside come out exactly as a drawing of
+        // the whole layer would make them.
+        const QRect pixelArea = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect()
+            & fixedLayerImage_.rect();
+        const QRectF clip(QPointF(pixelArea.topLeft()) / ratio, QSizeF(pixelArea.size()) / ratio);
+        layer.setClipRect(clip);
+        layer.setCompositionMode(QPainter::CompositionMode_Source);
+        layer.fillRect(clip, Qt::transparent);
+        layer.setCompositionMode(QPainter::CompositionMode_SourceOver);
         for (const auto& element : scene.Elements()) {
-            if (!element.OnNoteRing())
+            if (!element.OnNoteRing() && element.bounds.intersects(clip))
                 Draw(layer, element);
         }
-        fixedLayerKey_ = key;
     }
-
-    painter.drawImage(QPointF(0, 0), fixedLayerImage_);
-    for (const auto& element : scene.Elements()) {
-        if (element.OnNoteRing())
-            Draw(painter, element);
-    }
+    fixedLayerKey_ = key;
 }
 
 void CircleOfFifths::resizeEvent(QResizeEvent* event)

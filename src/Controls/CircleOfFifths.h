@@ -31,8 +31,14 @@ class FrameAnimation;
 // mode), for as long as it is held; a left-button press also writes a new CircleIndexResponse to
 // UserResponse. Every release silences exactly what its press sounded, whatever changed
 // meanwhile, and withdraws the answer (UserResponse none). A second press while one is held
-// silences the first. A press on the centre disc runs RepeatCommand, in every mode. Touch never
-// hovers. Sound goes to SharedAudioDriver, which must be installed before the first press.
+// silences the first; hiding or disabling the control, which takes the release from it, releases
+// as a release does. A press on the centre disc runs RepeatCommand, in every mode. A finger
+// presses as the left button and never hovers. Every press is accepted, so its release comes
+// back here. Sound goes to SharedAudioDriver, which must be installed before the first press.
+//
+// Painting: the list of CircleOfFifthsScene is drawn with antialiasing at the device's pixel
+// ratio. Everything off the note ring is kept as an image between frames, and a change repaints
+// only the segments, ring or centre it touches.
 //
 // Geometry: the circle fills the contents rectangle (see CircleOfFifthsScene). The hover band
 // reaches 5 beyond the circle, so give the control contents margins of at least 5 rather than a
@@ -105,7 +111,9 @@ private:
     // A key (a single note), a triad, or nothing.
     using Sounding = std::variant<std::monostate, std::int32_t, Chord>;
 
+    // Requests a repaint of what a change of the look may have changed.
     void Repaint();
+    void UpdateFixedLayer(const CircleOfFifthsScene& scene, qreal ratio);
     void HitTest(QPointF point, bool press, bool leftButton);
     void PressRepeatButton();
     void HoverRepeatButton(bool hovered);
@@ -135,18 +143,23 @@ private:
 
     mutable std::optional<CircleOfFifthsScene> scene_;
 
-    // Everything but the note ring, drawn at the device's resolution: while the ring turns only
-    // the ring is drawn anew, and a repaint at rest draws little more than this image. The key
-    // says what the image shows; none when it shows nothing valid.
-    struct FixedLayerKey
+    // A look in its contents rectangle.
+    struct LookKey
     {
         CircleOfFifthsLook look;
         QRect contents;
 
-        bool operator==(const FixedLayerKey&) const = default;
+        bool operator==(const LookKey&) const = default;
     };
+    // The look that the repaints requested so far will show.
+    std::optional<LookKey> requested_;
+
+    // Everything but the note ring, drawn at the device's resolution: while the ring turns only
+    // the ring is drawn anew, a repaint at rest draws little more than this image, and a change
+    // of a segment redraws that segment's part of it. The key says what the image shows; none
+    // when it shows nothing valid.
     QImage fixedLayerImage_;
-    std::optional<FixedLayerKey> fixedLayerKey_;
+    std::optional<LookKey> fixedLayerKey_;
 };
 
 } // namespace Sorvane

@@ -27,6 +27,10 @@ constexpr qreal kBodyPenWidth = 2.0;
 constexpr qreal kHoverPenWidth = 10.0;
 constexpr qreal kFootPenWidth = 1.0;
 constexpr qreal kIconPenWidth = 1.0;
+constexpr qreal kNoteFloor = 15.0;
+constexpr qreal kDegreeFloor = 10.0;
+// Room for antialiasing and mitred corners round a stroke, beyond half the pen.
+constexpr qreal kStrokeMargin = 2.0;
 
 const QColor kNoteLabelColor = QColor::fromRgb(0x76, 0xD2, 0xDB);
 const QColor kRepeatColor = QColor::fromRgb(0xF0, 0x80, 0x80);
@@ -147,6 +151,13 @@ QPainterPath ParsePathData(std::string_view data)
     return path;
 }
 
+void Bound(CircleOfFifthsScene::Element& shape)
+{
+    const qreal margin =
+        shape.pen.style() == Qt::NoPen ? kStrokeMargin : shape.pen.widthF() + kStrokeMargin;
+    shape.bounds = shape.path.controlPointRect().adjusted(-margin, -margin, margin, margin);
+}
+
 // A text centred on a point, measured as it will be drawn.
 CircleOfFifthsScene::Element Label(CircleOfFifthsScene::Kind kind, int segment, QString text,
     QFont font, qreal fontSize, QColor color, QPointF centre)
@@ -164,6 +175,9 @@ CircleOfFifthsScene::Element Label(CircleOfFifthsScene::Kind kind, int segment, 
     element.centre = centre;
     element.box = QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height);
     element.baseline = element.box.top() + metrics.ascent();
+    // Glyphs may reach a little beyond their advance and line.
+    const qreal spill = fontSize / 4;
+    element.bounds = element.box.adjusted(-spill, -spill, spill, spill);
     return element;
 }
 
@@ -226,6 +240,73 @@ const QPainterPath& CircleOfFifthsScene::RepeatIconPath()
     return path;
 }
 
+QRectF CircleOfFifthsScene::SegmentArea(const QRectF& bounds, int segment)
+{
+    const double r = RadiusOf(bounds);
+    const QPointF c = bounds.center();
+    const double s = segment * kSegmentAngle - kSegmentAngle / 2;
+    const double e = s + kSegmentAngle;
+    // The sector's corners, and the points of the rim where it crosses an axis.
+    QRectF area(PointOnCircle(c, s, r), QSizeF());
+    for (const double angle : {s, e}) {
+        for (const double radius : {kBodyInner * r, r})
+            area |= QRectF(PointOnCircle(c, angle, radius), QSizeF());
+    }
+    for (int quarter = -1; quarter <= 4; ++quarter) {
+        const double axis = quarter * kPi / 2;
+        if (s < axis && axis < e)
+            area |= QRectF(PointOnCircle(c, axis, r), QSizeF());
+    }
+    // The hover band reaches half its width beyond the rim; a label held at its floor size may
+    // be wider than a small body.
+    const qreal band = kHoverPenWidth / 2 + kStrokeMargin;
+    area.adjust(-band, -band, band, band);
+    const qreal labelSize = std::max(kDegreeFloor, (1.0 - kBodyInner) * r / 2);
+    const QPointF label = PointOnCircle(c, segment * kSegmentAngle, (1.0 + kBodyInner) * r / 2);
+    return area
+        | QRectF(label - QPointF(2 * labelSize, labelSize), QSizeF(4 * labelSize, 2 * labelSize));
+}
+
+QRectF CircleOfFifthsScene::NoteRingArea(const QRectF& bounds)
+{
+    const double r = RadiusOf(bounds);
+    const qreal noteSize = std::max(kNoteFloor, (kBodyInner - kFootInner) * r / 2);
+    // A note name is narrower and lower than one and a half times its size.
+    const qreal half = std::max(kBodyInner * r, (kBodyInner + kFootInner) * r / 2 + 1.5 * noteSize)
+        + kStrokeMargin;
+    return {bounds.center() - QPointF(half, half), QSizeF(2 * half, 2 * half)};
+}
+
+QRectF CircleOfFifthsScene::CentreArea(const QRectF& bounds)
+{
+    const qreal half = kRepeatIconSpan * RadiusOf(bounds) / 2 + kIconPenWidth + kStrokeMargin;
+    return {bounds.center() - QPointF(half, half), QSizeF(2 * half, 2 * half)};
+}
+
+std::optional<std::vector<QRectF>> CircleOfFifthsScene::ChangedAreas(
+    const CircleOfFifthsLook& before, const CircleOfFifthsLook& after, const QRectF& bounds)
+{
+    if (before.gameMode != after.gameMode || before.scaleMode != after.scaleMode
+        || before.outline != after.outline)
+        return std::nullopt;
+    std::vector<QRectF> areas;
+    for (int i = 0; i < 12; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const bool changed = before.included[at] != after.included[at]
+            || (before.pressedSegment == i) != (after.pressedSegment == i)
+            || (before.revealedSegment == i) != (after.revealedSegment == i)
+            || (before.hoveredSegment == i) != (after.hoveredSegment == i);
+        if (changed)
+            areas.push_back(SegmentArea(bounds, i));
+    }
+    if (before.repeatHovered != after.repeatHovered)
+        areas.push_back(CentreArea(bounds));
+    if (before.displayedTonic != after.displayedTonic
+        || before.rotationOffset != after.rotationOffset)
+        areas.push_back(NoteRingArea(bounds));
+    return areas;
+}
+
 const CircleOfFifthsScene::Element* CircleOfFifthsScene::Find(Kind kind, int segment) const
 {
     for (const Element& element : elements_) {
@@ -245,8 +326,8 @@ CircleOfFifthsScene CircleOfFifthsScene::Build(const CircleOfFifthsLook& look, c
     scene.elements_.reserve(12 * 5 + 1);
 
     const bool diatonic = look.gameMode == GameMode::Diatonics;
-    const qreal noteSize = std::max(15.0, (kBodyInner - kFootInner) * r / 2);
-    const qreal degreeSize = std::max(10.0, (1.0 - kBodyInner) * r / 2);
+    const qreal noteSize = std::max(kNoteFloor, (kBodyInner - kFootInner) * r / 2);
+    const qreal degreeSize = std::max(kDegreeFloor, (1.0 - kBodyInner) * r / 2);
     const QFont noteFont = Fonts::Make(Fonts::NotoSansFamilies(), noteSize);
     const QFont degreeFont = Fonts::Make(Fonts::NotoSansFamilies(), degreeSize);
     const QFont numeralFont = Fonts::Make(Fonts::SerifFamilies(), degreeSize, 700);
@@ -275,6 +356,7 @@ CircleOfFifthsScene CircleOfFifthsScene::Build(const CircleOfFifthsLook& look, c
         body.pen = outlinePen;
         if (active)
             body.fill = color;
+        Bound(body);
         scene.elements_.push_back(std::move(body));
 
         if (look.hoveredSegment == i) {
@@ -284,6 +366,7 @@ CircleOfFifthsScene CircleOfFifthsScene::Build(const CircleOfFifthsLook& look, c
             hover.path.moveTo(p1);
             ArcTo(hover.path, c, r, s, e);
             hover.pen = Pen(color, kHoverPenWidth);
+            Bound(hover);
             scene.elements_.push_back(std::move(hover));
         }
 
@@ -300,6 +383,7 @@ CircleOfFifthsScene CircleOfFifthsScene::Build(const CircleOfFifthsLook& look, c
         ArcTo(foot.path, c, footInner, fe, fs);
         foot.path.lineTo(PointOnCircle(c, fs, inner));
         foot.pen = footPen;
+        Bound(foot);
         scene.elements_.push_back(std::move(foot));
 
         scene.elements_.push_back(Label(Kind::NoteLabel, i,
@@ -346,6 +430,7 @@ CircleOfFifthsScene CircleOfFifthsScene::Build(const CircleOfFifthsLook& look, c
         repeat.path = place.map(icon);
         repeat.pen = Pen(iconColor, kIconPenWidth);
         repeat.fill = iconColor;
+        Bound(repeat);
         scene.elements_.push_back(std::move(repeat));
     }
     return scene;

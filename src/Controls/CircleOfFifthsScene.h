@@ -90,6 +90,9 @@ public:
         QPointF centre;
         QRectF box;
         qreal baseline = 0.0;
+
+        // Everything the element may paint, antialiasing and pen included.
+        QRectF bounds;
     };
 
     // Where a point of the rectangle falls.
@@ -131,6 +134,17 @@ public:
 
     // The repeat symbol as given, a circular arrow in a 16 × 16 box.
     static const QPainterPath& RepeatIconPath();
+
+    // What may change when part of the look changes, for repainting no more than that: a
+    // segment's body with its hover band and degree label; the note ring with its names; the
+    // centre with the repeat symbol.
+    static QRectF SegmentArea(const QRectF& bounds, int segment);
+    static QRectF NoteRingArea(const QRectF& bounds);
+    static QRectF CentreArea(const QRectF& bounds);
+    // The areas in which two looks of a circle in the same bounds may be drawn differently; none
+    // when they may differ anywhere (another mode or outline colour).
+    static std::optional<std::vector<QRectF>> ChangedAreas(
+        const CircleOfFifthsLook& before, const CircleOfFifthsLook& after, const QRectF& bounds);
 
     QPointF Centre() const { return centre_; }
     double Radius() const { return radius_; }

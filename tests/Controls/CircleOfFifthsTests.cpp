@@ -12,7 +12,11 @@
 #include "ViewModels/GameAccessors.h"
 
 #include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointingDevice>
+#include <QRegion>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -689,6 +694,167 @@ TEST_F(CircleOfFifthsPaintTest, ADeselectedDegreesLabelIsFaint)
     EXPECT_NEAR(faint.alpha(), 26, 3);
     EXPECT_TRUE(Close(Strongest(image, Kind::DegreeLabel, 0), QColor(0x00, 0xA9, 0x33)));
     EXPECT_TRUE(Shows(image, Kind::NoteLabel, 8, QColor(0x76, 0xD2, 0xDB)));
+}
+
+// The circle keeps what lies outside the note ring as an image and, after a change, redraws
+// only where the change shows. After every change the picture must be the one that drawing the
+// whole list afresh makes.
+TEST_F(CircleOfFifthsPaintTest, EveryChangeLeavesThePictureOfTheWholeList)
+{
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const auto paint = [this, ratio] {
+            QImage image(circle.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            circle.render(&image, {}, {}, QWidget::RenderFlags());
+            return image;
+        };
+        // Everything off the ring, then the ring, as the circle layers them.
+        const auto reference = [this, ratio] {
+            QImage image(circle.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            for (const bool ring : {false, true}) {
+                for (const auto& element : circle.Scene().Elements()) {
+                    if (element.OnNoteRing() != ring)
+                        continue;
+                    if (element.text.isEmpty()) {
+                        painter.setPen(element.pen);
+                        painter.setBrush(element.fill ? QBrush(*element.fill) : Qt::NoBrush);
+                        painter.drawPath(element.path);
+                    } else {
+                        painter.setPen(element.color);
+                        painter.setFont(element.font);
+                        painter.drawText(
+                            QPointF(element.box.left(), element.baseline), element.text);
+                    }
+                }
+            }
+            return image;
+        };
+
+        const std::vector<std::pair<const char*, std::function<void()>>> steps{
+            {"mode", [&] { circle.SetGameMode(GameMode::Interactive); }},
+            {"hover", [&] { QTest::mouseMove(&circle, SegmentMiddle(3)); }},
+            {"hover the next", [&] { QTest::mouseMove(&circle, SegmentMiddle(4)); }},
+            {"press", [&] { Press(5); }},
+            {"reveal", [&] { circle.SetGameResponse(CircleIndexResponse::Create(4)); }},
+            {"deselect", [&] { (*options)[8]->SetIsSelected(false); }},
+            {"centre", [&] { QTest::mouseMove(&circle, QPoint(190, 180)); }},
+            {"turn",
+                [&] {
+                    circle.SetTonic(Key::G);
+                    circle.RotationAnimation().Tick();
+                    clock.Advance(150ms);
+                    circle.RotationAnimation().Tick();
+                }},
+            {"release", [&] { Release(5); }},
+            {"hover the last", [&] { QTest::mouseMove(&circle, SegmentMiddle(11)); }},
+            {"hover the first", [&] { QTest::mouseMove(&circle, SegmentMiddle(0)); }},
+            {"turned",
+                [&] {
+                    clock.Advance(1s);
+                    circle.RotationAnimation().Tick();
+                }},
+            {"answer state", [&] { circle.SetAnswerState(AnswerState::Incorrect); }},
+            {"reselect", [&] { (*options)[8]->SetIsSelected(true); }},
+            {"leave",
+                [&] {
+                    QEvent leave(QEvent::Leave);
+                    QCoreApplication::sendEvent(&circle, &leave);
+                }},
+            {"tonic back",
+                [&] {
+                    circle.SetTonic(Key::C);
+                    clock.Advance(1s);
+                    circle.RotationAnimation().Tick();
+                }},
+            {"state back", [&] { circle.SetAnswerState(AnswerState::Correct); }},
+            {"mode back", [&] { circle.SetGameMode(GameMode::Freeplay); }},
+            {"unreveal", [&] { circle.SetGameResponse(nullptr); }},
+        };
+        for (const auto& [what, step] : steps) {
+            step();
+            EXPECT_EQ(paint(), reference()) << what;
+        }
+    }
+}
+
+// Records the region of every paint event the widget gets.
+class PaintRegions final : public QObject
+{
+public:
+    explicit PaintRegions(QWidget& widget)
+        : widget_(widget)
+    {
+        widget_.installEventFilter(this);
+    }
+    ~PaintRegions() override { widget_.removeEventFilter(this); }
+
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+};
+
+TEST_F(CircleOfFifthsPaintTest, AChangeRepaintsEverythingItChangesAndLittleElse)
+{
+    circle.SetGameMode(GameMode::Melody);
+    const auto steps = std::vector<std::pair<const char*, std::function<void()>>>{
+        {"hover", [&] { QTest::mouseMove(&circle, SegmentMiddle(7)); }},
+        {"hover elsewhere", [&] { QTest::mouseMove(&circle, SegmentMiddle(8)); }},
+        {"press", [&] { Press(8); }},
+        {"release", [&] { Release(8); }},
+        {"reveal", [&] { circle.SetGameResponse(CircleIndexResponse::Create(0)); }},
+        {"deselect", [&] { (*options)[1]->SetIsSelected(false); }},
+        {"centre", [&] { QTest::mouseMove(&circle, QPoint(190, 190)); }},
+        {"turning ring",
+            [&] {
+                circle.SetTonic(Key::F);
+                circle.RotationAnimation().Tick();
+                clock.Advance(100ms);
+                circle.RotationAnimation().Tick();
+            }},
+        {"answer state", [&] { circle.SetAnswerState(AnswerState::Incorrect); }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        QCoreApplication::processEvents();
+        const QImage before = Paint();
+        QRegion painted;
+        {
+            PaintRegions regions(circle);
+            step();
+            QCoreApplication::processEvents();
+            painted = regions.painted;
+        }
+        const QImage after = Paint();
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (after.pixel(x, y) == before.pixel(x, y))
+                    continue;
+                ++changed;
+                ASSERT_TRUE(painted.contains(QPoint(x, y))) << x << "," << y << " not repainted";
+            }
+        }
+        EXPECT_GT(changed, 0);
+        if (std::string_view(what) != "answer state") {
+            EXPECT_LT(painted.boundingRect().width() * painted.boundingRect().height(),
+                circle.width() * circle.height() * 3 / 4);
+        }
+    }
 }
 
 TEST_F(CircleOfFifthsTest, Screenshots)
