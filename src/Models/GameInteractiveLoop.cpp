@@ -67,8 +67,10 @@ Task<void> Game::InteractiveGameLoop()
         // Diatonics keys its statistics by the triads' numerals, in the scale mode of this moment;
         // the answer is judged by the degree all the same.
         StatisticsKeys keys{degree, DegreeAtCircleIndex(index)};
-        if (activeGameMode_ == GameMode::Diatonics)
+        if (activeGameMode_ == GameMode::Diatonics) {
             keys = {NumeralOf(keys.Key, scaleMode_), NumeralOf(keys.GivenKey, scaleMode_)};
+            stats->SetNumeralScaleMode(scaleMode_);
+        }
 
         if (index == expected) {
             SetAnswerState(Sorvane::AnswerState::Correct);

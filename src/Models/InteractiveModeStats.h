@@ -2,6 +2,7 @@
 
 #include "Models/GameMode.h"
 #include "Models/InteractiveStats.h"
+#include "Models/ScaleMode.h"
 #include "Platform/Duration.h"
 
 #include <optional>
@@ -26,6 +27,12 @@ public:
     const Entries& Stats() const { return stats_; }
     GameMode Mode() const { return mode_; }
 
+    // A Diatonics game keys its statistics by the numerals of triads, which only name degrees
+    // within a scale mode: this is the mode they were named in, the one of the latest answer.
+    // None for every other game. Mode() alone cannot tell: Diatonics records as Interactive.
+    std::optional<ScaleMode> NumeralScaleMode() const { return numeralScaleMode_; }
+    void SetNumeralScaleMode(ScaleMode value) { numeralScaleMode_ = value; }
+
     // Records one answer to the key; givenInstead is the key the user named instead, absent for a
     // right answer. A total past the largest duration throws std::overflow_error.
     void Add(const std::string& key, Duration responseTime, bool correct,
@@ -39,6 +46,7 @@ private:
 
     Entries stats_;
     GameMode mode_;
+    std::optional<ScaleMode> numeralScaleMode_;
 };
 
 } // namespace Sorvane

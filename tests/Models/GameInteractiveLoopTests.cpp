@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,9 @@ TEST_F(InteractiveLoopTest, OneRoundJudgesRevealsResolvesOrRepeatsAndRecords)
         ASSERT_EQ(dialogs.size(), 1u);
         const auto& stats = *dialogs[0]->ModeStats();
         EXPECT_EQ(stats.Mode(), GameMode::Interactive) << "Diatonics records as Interactive too";
+        EXPECT_EQ(stats.NumeralScaleMode(),
+            row.mode == GameMode::Diatonics ? std::optional(row.scaleMode) : std::nullopt)
+            << "the numerals can be read back as degrees";
         ASSERT_EQ(stats.Stats().size(), 1u);
         EXPECT_EQ(stats.Stats()[0].first, row.key);
         const auto& entry = stats.Stats()[0].second;
@@ -132,6 +136,31 @@ TEST_F(InteractiveLoopTest, OneRoundJudgesRevealsResolvesOrRepeatsAndRecords)
         EXPECT_TRUE(driver.SoundingKeys().empty());
         ASSERT_TRUE(random.Exhausted());
     }
+}
+
+// The scale mode may change during a Diatonics game; the statistics name the one the last
+// numerals were taken in, which is the one the next game starts with.
+TEST_F(InteractiveLoopTest, DiatonicsStatisticsKeepTheScaleModeOfTheLastAnswer)
+{
+    SelectDegrees({"1", "\u266D3"});
+    Play(GameMode::Diatonics);
+    game.SetInteractiveModeRounds(19);
+    random.Expect(1, 0);
+    ASSERT_TRUE(AdvanceUntilAsked());
+    AnswerCircle(0);
+    AdvanceMs(100);
+    game.SetScaleMode(ScaleMode::Aeolian);
+    random.Expect(2, 1);
+    ASSERT_TRUE(AdvanceUntilAsked());
+    AnswerCircle(9);
+    AdvanceMs(3000);
+
+    ASSERT_EQ(dialogs.size(), 1u);
+    const auto& stats = *dialogs[0]->ModeStats();
+    ASSERT_EQ(stats.Stats().size(), 2u);
+    EXPECT_EQ(stats.Stats()[0].first, "I");
+    EXPECT_EQ(stats.Stats()[1].first, "III");
+    EXPECT_EQ(stats.NumeralScaleMode(), ScaleMode::Aeolian);
 }
 
 TEST_F(InteractiveLoopTest, OnlyTheFirstAnswerOfTheRightKindGivenWhileTheQuestionWaitsCounts)

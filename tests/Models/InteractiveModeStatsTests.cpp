@@ -34,6 +34,7 @@ TEST(InteractiveModeStatsTest, FreshStatsAreEmptyWithNoAccuracy)
     EXPECT_EQ(stats.Mode(), GameMode::ChordQuality);
     EXPECT_TRUE(stats.Stats().empty());
     EXPECT_EQ(stats.Accuracy(), 0.0f);
+    EXPECT_FALSE(stats.NumeralScaleMode());
 }
 
 TEST(InteractiveModeStatsTest, AccuracyCountsEveryKey)
