@@ -5,10 +5,12 @@
 
 #include <QList>
 #include <QRect>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <memory>
+#include <string_view>
 
 namespace Sorvane {
 
@@ -58,6 +60,12 @@ public:
     // Where a card of the given width goes in an overlay of the given size: centred, and cut
     // down to the overlay where it would not fit.
     static QRect CardGeometry(int cardWidth, QSize overlaySize);
+
+    // The caption of a folk melody file's button, from its resource name: without the
+    // "Sorvane.FolkDatabase." prefix and the ".mf" ending (in any letter case), where it has them,
+    // and with blanks for underscores: "Sorvane.FolkDatabase.Amazing_Grace.mf" reads
+    // "Amazing Grace".
+    static QString FolkMelodyCaption(std::string_view resourceName);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
