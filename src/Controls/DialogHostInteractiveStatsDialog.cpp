@@ -56,10 +56,13 @@ void DialogHost::BuildInteractiveStatsDialogContent(
 
     auto* button = new QPushButton(QStringLiteral("Play Weaknesses"), narrow ? dialog : gaugePanel);
     button->setObjectName(QStringLiteral("PlayWeaknessesButton"));
-    button->setFixedHeight(kButtonHeight);
     button->setCursor(Qt::PointingHandCursor);
     StyleClass::Add(*button, QStringLiteral("Primary"));
     button->setStyleSheet(kPlayWeaknessesSheet);
+    // The style sheet sets a button's minimum height when it polishes it; the height is set
+    // after that, so that it holds.
+    button->ensurePolished();
+    button->setFixedHeight(kButtonHeight);
     auto* buttonCell = new QHBoxLayout;
     buttonCell->setContentsMargins(kButtonMargin, kButtonMargin, kButtonMargin, kButtonMargin);
     buttonCell->addWidget(button);

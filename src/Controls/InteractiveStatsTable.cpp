@@ -1,6 +1,7 @@
 #include "Controls/InteractiveStatsTable.h"
 
 #include "Controls/InteractiveStatsTableModel.h"
+#include "Controls/WrappingHeaderView.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -19,6 +20,7 @@ InteractiveStatsTable::InteractiveStatsTable(
 {
     sorted_->setSourceModel(statsModel_);
     sorted_->setSortRole(InteractiveStatsTableModel::SortRole);
+    setHorizontalHeader(new WrappingHeaderView(this));
     setModel(sorted_);
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -32,6 +34,7 @@ InteractiveStatsTable::InteractiveStatsTable(
     auto* header = horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
+    header->setSectionsClickable(true);
     header->setSectionsMovable(true);
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -40,11 +40,13 @@ protected:
 
     ~FolkDatabaseDialogTest() override { vm.SetDialogHost(nullptr); }
 
-    // Opens the dialog as the view model does, and lets the new card lay itself out.
+    // Opens the dialog as the view model does, and lets the new card lay itself out: a scroll
+    // area and the lines inside it settle over a few rounds of posted layout requests.
     void Open()
     {
         vm.OpenFoldDatabaseDialog();
-        QCoreApplication::processEvents();
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
     }
 
     // The melody buttons in the order they are laid out: line by line, left to right.

@@ -3,6 +3,7 @@
 #include "Controls/InteractiveStatsTable.h"
 #include "Controls/InteractiveStatsTableModel.h"
 #include "Controls/Weaknesses.h"
+#include "Controls/WrappingHeaderView.h"
 #include "Kit/Fonts.h"
 #include "Kit/StyleClass.h"
 #include "Models/ChordQualityResponse.h"
@@ -19,6 +20,7 @@
 #include "ViewModels/MainViewModel.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
@@ -124,8 +126,9 @@ protected:
             Answer(mode, round.answered);
         }
         AdvanceMs(5000);
-        // The new card lays itself out.
-        QCoreApplication::processEvents();
+        // The new card lays itself out over a few rounds of posted layout requests.
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
         ASSERT_FALSE(game.IsPlaying());
         ASSERT_TRUE(random.Exhausted());
         ASSERT_EQ(host->Cards().size(), 1);
@@ -330,7 +333,7 @@ TEST_P(StatsDialogViewTest, AnInteractiveGameShowsItsRowsAndPlayWeaknessesSelect
     EXPECT_EQ(Gauge().Progress(), 95.0F);
 
     FinishSweep();
-    Testing::SaveScreenshot(view, ScreenshotName("interactive"));
+    Testing::SaveScreenshot(view, ScreenshotName("interactive"), 2.0);
 
     ClickPlayWeaknesses();
     EXPECT_EQ(SelectedDegrees(), kFlat3 + " 3");
@@ -361,7 +364,7 @@ TEST_P(StatsDialogViewTest, AChordQualityGameSelectsTheQualitiesMissedAndGivenIn
     EXPECT_EQ(Gauge().Progress(), 90.0F);
 
     FinishSweep();
-    Testing::SaveScreenshot(view, ScreenshotName("chords"));
+    Testing::SaveScreenshot(view, ScreenshotName("chords"), 2.0);
 
     ClickPlayWeaknesses();
     EXPECT_EQ(SelectedChordQualities(), "Major Minor Augmented");
@@ -454,6 +457,39 @@ TEST_P(StatsDialogLayoutTest, PutsTheButtonInARowOfItsOwnOnlyInAViewOf600OrLess)
     }
     EXPECT_EQ(table.left(), 10);
     EXPECT_EQ(table.right(), dialog.rect().right() - 10);
+
+    // The headers wrap rather than lose their ends, and the header is tall enough for them.
+    const auto& header = *Table().horizontalHeader();
+    const QFontMetrics metrics(header.font());
+    for (int c = 0; c < header.count(); ++c) {
+        const QString text = header.model()->headerData(c, Qt::Horizontal).toString();
+        const QStringList lines =
+            WrappingHeaderView::WrapWords(text, metrics, header.sectionSize(c) - 8).split('\n');
+        for (const auto& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), header.sectionSize(c)) << line.toStdString();
+        EXPECT_GE(header.height(), lines.size() * metrics.height()) << text.toStdString();
+    }
+}
+
+TEST(WrappingHeaderViewTest, BreaksAtBlanksIntoAsFewLinesAsFit)
+{
+    const QFontMetrics metrics(Fonts::Make(Fonts::InterfaceFamilies(), 14));
+    const auto width = [&metrics](const char* text) { return metrics.horizontalAdvance(text); };
+    const struct
+    {
+        const char* text;
+        int width;
+        const char* wrapped;
+    } cases[] = {
+        {"Avg. Response Time", width("Avg. Response Time"), "Avg. Response Time"},
+        {"Avg. Response Time", width("Avg. Response Time") - 1, "Avg. Response\nTime"},
+        {"Avg. Response Time", width("Response"), "Avg.\nResponse\nTime"},
+        {"Familiarity", 10, "Familiarity"},
+        {"", 100, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WrappingHeaderView::WrapWords(c.text, metrics, c.width), c.wrapped)
+            << c.text << " in " << c.width;
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, StatsDialogLayoutTest,
