@@ -3,6 +3,7 @@
 #include "Controls/CircularProgress.h"
 #include "Controls/InteractiveStatsTable.h"
 #include "Controls/Weaknesses.h"
+#include "Kit/Fonts.h"
 #include "Kit/StyleClass.h"
 #include "Models/InteractiveModeStatsDialogContent.h"
 
@@ -18,6 +19,7 @@ namespace {
 constexpr int kButtonHeight = 40;
 constexpr int kButtonMargin = 20;
 constexpr int kTableMargin = 10;
+constexpr qreal kLabelPixelSize = 14;
 
 // The button's own light face, brighter under the pointer and darker while pressed; its text,
 // border and shape come from the primary button style.
@@ -75,7 +77,9 @@ void DialogHost::BuildInteractiveStatsDialogContent(
         button->raise();
     }
 
-    auto* table = new InteractiveStatsTable(stats, QLocale(), dialog);
+    // The degree labels and chord names read as they do on the circle of fifths.
+    auto* table = new InteractiveStatsTable(
+        stats, QLocale(), Fonts::Make(NotoSansTypeface(), kLabelPixelSize), dialog);
     table->setObjectName(QStringLiteral("StatsTable"));
     auto* tableCell = new QVBoxLayout;
     tableCell->setContentsMargins(kTableMargin, kTableMargin, kTableMargin, kTableMargin);

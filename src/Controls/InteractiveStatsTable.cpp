@@ -12,10 +12,10 @@
 
 namespace Sorvane {
 
-InteractiveStatsTable::InteractiveStatsTable(
-    const InteractiveModeStats& stats, const QLocale& locale, QWidget* parent)
+InteractiveStatsTable::InteractiveStatsTable(const InteractiveModeStats& stats,
+    const QLocale& locale, const QFont& labelFont, QWidget* parent)
     : QTableView(parent)
-    , statsModel_(new InteractiveStatsTableModel(stats, locale, this))
+    , statsModel_(new InteractiveStatsTableModel(stats, locale, labelFont, this))
     , sorted_(new QSortFilterProxyModel(this))
 {
     sorted_->setSourceModel(statsModel_);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class QFont;
 class QLocale;
 class QSortFilterProxyModel;
 
@@ -13,7 +14,8 @@ class InteractiveModeStats;
 class InteractiveStatsTableModel;
 
 // The statistics table of the statistics dialog: read-only, with grid lines, one row per
-// question key in the order the keys were first recorded.
+// question key in the order the keys were first recorded; the labels in the label font, the
+// numbers in the table's own.
 //
 // Like a grid with star-sized columns: the six columns share the width equally at first and keep
 // their shares of it when the table is resized; the user may resize them (the last one takes up
@@ -24,8 +26,8 @@ class InteractiveStatsTable final : public QTableView
     Q_OBJECT
 
 public:
-    InteractiveStatsTable(
-        const InteractiveModeStats& stats, const QLocale& locale, QWidget* parent = nullptr);
+    InteractiveStatsTable(const InteractiveModeStats& stats, const QLocale& locale,
+        const QFont& labelFont, QWidget* parent = nullptr);
 
     // The rows as recorded, whatever the sort shown.
     const InteractiveStatsTableModel& StatsModel() const { return *statsModel_; }

@@ -1,18 +1,11 @@
 #include "Controls/InteractiveStatsTableModel.h"
 
-#include "Kit/Fonts.h"
 #include "Models/InteractiveModeStats.h"
 
 #include <array>
 #include <chrono>
 
 namespace Sorvane {
-
-namespace {
-
-constexpr qreal kLabelPixelSize = 14;
-
-} // namespace
 
 QColor InteractiveStatsTableModel::WrongAnswerTint()
 {
@@ -21,12 +14,12 @@ QColor InteractiveStatsTableModel::WrongAnswerTint()
     return tint;
 }
 
-InteractiveStatsTableModel::InteractiveStatsTableModel(
-    const InteractiveModeStats& stats, const QLocale& locale, QObject* parent)
+InteractiveStatsTableModel::InteractiveStatsTableModel(const InteractiveModeStats& stats,
+    const QLocale& locale, const QFont& labelFont, QObject* parent)
     : QAbstractTableModel(parent)
     , keyHeader_(stats.Mode() == GameMode::Interactive ? QStringLiteral("Degree")
                                                        : QStringLiteral("Chords"))
-    , labelFont_(Fonts::Make(Fonts::NotoSansFamilies(), kLabelPixelSize))
+    , labelFont_(labelFont)
 {
     for (const auto& [key, entry] : stats.Stats()) {
         rows_.push_back(InteractiveStatsTableViewModel::FromStats(key, entry, locale));

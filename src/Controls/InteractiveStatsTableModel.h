@@ -15,7 +15,7 @@ class InteractiveModeStats;
 
 // The statistics of a finished game as a read-only table: one row per question key, in the order
 // the keys were first recorded, and six columns. The two columns that hold labels (the key and
-// the labels given instead) are in the Noto Sans families, whose fallbacks carry the flat sign;
+// the labels given instead) take a font of their own, whose families must carry the flat sign;
 // every cell of a row with a wrong answer is tinted light coral. The model copies what it shows,
 // so the statistics need not outlive it.
 class InteractiveStatsTableModel final : public QAbstractTableModel
@@ -41,8 +41,8 @@ public:
     static QColor WrongAnswerTint();
 
     // The numbers are written in the given locale when the model is made.
-    InteractiveStatsTableModel(
-        const InteractiveModeStats& stats, const QLocale& locale, QObject* parent = nullptr);
+    InteractiveStatsTableModel(const InteractiveModeStats& stats, const QLocale& locale,
+        const QFont& labelFont, QObject* parent = nullptr);
 
     const std::vector<InteractiveStatsTableViewModel>& Rows() const { return rows_; }
 
