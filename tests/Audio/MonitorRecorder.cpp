@@ -9,13 +9,14 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 extern char** environ;
 
 namespace Sorvane::Testing {
 
-MonitorRecorder::MonitorRecorder(const std::string& sink)
+MonitorRecorder::MonitorRecorder(const std::string& sink, std::chrono::seconds limit)
 {
     std::array<int, 2> pipe{};
     if (pipe2(pipe.data(), O_CLOEXEC) != 0)
@@ -28,8 +29,9 @@ MonitorRecorder::MonitorRecorder(const std::string& sink)
 
     const std::string device = "--device=" + sink + ".monitor";
     // "timeout" ends the recorder even if this process dies without stopping it.
-    std::vector<std::string> arguments{"timeout", "-s", "KILL", "300", "parec", device,
-        "--format=float32le", "--rate=44100", "--channels=1", "--raw", "--latency-msec=10"};
+    std::vector<std::string> arguments{"timeout", "-s", "KILL", std::to_string(limit.count()),
+        "parec", device, "--format=float32le", "--rate=44100", "--channels=1", "--raw",
+        "--latency-msec=10"};
     std::vector<char*> argv;
     for (auto& argument : arguments)
         argv.push_back(argument.data());
@@ -70,6 +72,8 @@ void MonitorRecorder::Read()
             const std::size_t old = samples_.size();
             samples_.resize(old + whole);
             std::memcpy(samples_.data() + old, pending.data(), whole * sizeof(float));
+            if (whole > 0)
+                arrivals_.push_back({std::chrono::steady_clock::now(), samples_.size()});
         }
         pending.erase(pending.begin(), pending.begin() + static_cast<long>(whole * sizeof(float)));
         arrived_.notify_all();
@@ -99,6 +103,34 @@ std::vector<float> MonitorRecorder::Samples(std::size_t from, std::size_t to) co
 std::vector<float> MonitorRecorder::Samples(std::size_t from) const
 {
     return Samples(from, static_cast<std::size_t>(-1));
+}
+
+std::size_t MonitorRecorder::SampleAt(std::chrono::steady_clock::time_point moment) const
+{
+    using Seconds = std::chrono::duration<double>;
+    constexpr auto kNear = std::chrono::seconds(3);
+    std::lock_guard lock(mutex_);
+    // The moment at which sample 0 was played, by each arrival near the moment: the earliest is
+    // the one delayed least.
+    std::optional<std::chrono::steady_clock::time_point> start;
+    const auto consider = [&](const Arrival& arrival) {
+        const auto played = arrival.at
+            - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                Seconds(double(arrival.count) / kSampleRate));
+        if (!start || played < *start)
+            start = played;
+    };
+    for (const Arrival& arrival : arrivals_) {
+        if (arrival.at > moment - kNear && arrival.at < moment + kNear)
+            consider(arrival);
+    }
+    if (!start) {
+        for (const Arrival& arrival : arrivals_)
+            consider(arrival);
+    }
+    if (!start || moment <= *start)
+        return 0;
+    return static_cast<std::size_t>(Seconds(moment - *start).count() * kSampleRate);
 }
 
 } // namespace Sorvane::Testing

@@ -14,13 +14,14 @@ namespace Sorvane::Testing {
 
 // Records what a PulseAudio sink plays, through its monitor, as mono 32-bit float samples at
 // 44100 Hz, by running the sound server's own recorder (parec) in a child process. The child is
-// bounded in time, so a test can never hang on it.
+// bounded in time (five minutes unless given), so a test can never hang on it.
 class MonitorRecorder
 {
 public:
     static constexpr int kSampleRate = 44100;
 
-    explicit MonitorRecorder(const std::string& sink);
+    explicit MonitorRecorder(
+        const std::string& sink, std::chrono::seconds limit = std::chrono::minutes(5));
     MonitorRecorder(const MonitorRecorder&) = delete;
     MonitorRecorder& operator=(const MonitorRecorder&) = delete;
     ~MonitorRecorder();
@@ -32,6 +33,13 @@ public:
     std::vector<float> Samples(std::size_t from, std::size_t to) const;
     std::vector<float> Samples(std::size_t from) const;
 
+    // The index of the sample that the sink played at a moment of the steady clock, as near as
+    // the recording tells: a block of samples arrives some time after its last sample was
+    // played, never before, so the block that arrived soonest after playing fixes the relation.
+    // Only the arrivals within a few seconds of the moment count, so samples the recorder lost
+    // far away do not shift it. May lie beyond the samples recorded so far.
+    std::size_t SampleAt(std::chrono::steady_clock::time_point moment) const;
+
 private:
     void Read();
 
@@ -41,6 +49,13 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable arrived_;
     std::vector<float> samples_;
+    // When each block arrived, and how many samples there were with it.
+    struct Arrival
+    {
+        std::chrono::steady_clock::time_point at;
+        std::size_t count;
+    };
+    std::vector<Arrival> arrivals_;
 };
 
 } // namespace Sorvane::Testing
