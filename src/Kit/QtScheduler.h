@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <cstddef>
+
 namespace Sorvane {
 
 // Runs the game's asynchronous work on the GUI thread's event loop. One precise single-shot
@@ -23,6 +25,9 @@ public:
     TimerId PostDelayed(Clock::duration delay, std::function<void()> work) override;
     void CancelTimer(TimerId id) override;
     TimePoint Now() const override { return Clock::now(); }
+
+    // How much work waits to run: every wait of a game and of a command that is still pending.
+    std::size_t Pending() const { return queue_.Size(); }
 
 private:
     void Dispatch();
