@@ -3,8 +3,7 @@
 // long; then the CPU it took over that time (all its threads, as a share of one core).
 //   bare_synth_replay <call file> [seconds]
 #include "BareFluidSynth.h"
-
-#include <sys/resource.h>
+#include "ProcessCpu.h"
 
 #include <chrono>
 #include <cstdio>
@@ -19,16 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) {
-        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // One call as the program's driver makes it on the synthesiser.
 void Play(const BareFluidSynth& bare, const std::string& operation, const std::vector<int>& values)
@@ -92,7 +81,7 @@ int main(int argc, char** argv)
     // As long as the program had between its start and the game.
     std::this_thread::sleep_for(1s);
     const auto start = Clock::now();
-    const double cpuAtStart = CpuSeconds();
+    const double cpuAtStart = Sorvane::Bench::ProcessCpuSeconds();
     for (const Call& call : calls) {
         if (call.at > length)
             break;
@@ -101,7 +90,7 @@ int main(int argc, char** argv)
     }
     std::this_thread::sleep_until(start + length);
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("cpu_percent=%.2f calls=%zu\n", 100.0 * (CpuSeconds() - cpuAtStart) / elapsed,
-        calls.size());
+    std::printf("cpu_percent=%.2f calls=%zu\n",
+        100.0 * (Sorvane::Bench::ProcessCpuSeconds() - cpuAtStart) / elapsed, calls.size());
     return 0;
 }

@@ -14,13 +14,12 @@
 #include "Models/SharedAudioDriver.h"
 #include "Music.h"
 #include "Platform/ProgramDirectory.h"
+#include "ProcessCpu.h"
 #include "Program.h"
 #include "ViewModels/MainViewModel.h"
 
 #include <QApplication>
 #include <QTest>
-
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -33,16 +32,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) {
-        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // Passes every call on to the program's driver and writes it down with its moment.
 class LoggingDriver final : public Sorvane::IAudioDriver
@@ -139,7 +128,7 @@ int main(int argc, char** argv)
 
         logging.Start();
         const auto start = Clock::now();
-        const double cpuAtStart = CpuSeconds();
+        const double cpuAtStart = Sorvane::Bench::ProcessCpuSeconds();
         if (!ui.Play())
             return 2;
         const auto end = start + length;
@@ -157,7 +146,7 @@ int main(int argc, char** argv)
             Sorvane::Testing::WaitUntil([&] { return !game.PendingQuizDegree(); }, 2s);
         }
         Sorvane::Testing::WaitUntil([&] { return Clock::now() >= end; }, length);
-        cpu = CpuSeconds() - cpuAtStart;
+        cpu = Sorvane::Bench::ProcessCpuSeconds() - cpuAtStart;
         const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         cpu = 100.0 * cpu / elapsed;
         ui.Stop();
