@@ -23,18 +23,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using Testing::FirstSound;
 using Testing::MonitorRecorder;
 
 constexpr double kRate = MonitorRecorder::kSampleRate;
-
-std::optional<std::size_t> FirstSound(const std::vector<float>& samples)
-{
-    // The null sink is digitally silent: the first sample of any size is the note.
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        if (std::fabs(samples[i]) > 1e-3F)
-            return i;
-    return std::nullopt;
-}
 
 // Each repetition: wait in silence for a block of the recording, play the note, find its first
 // sample. The block's last sample left the sink when the block arrived, so the note's sample

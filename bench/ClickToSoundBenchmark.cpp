@@ -34,18 +34,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using Sorvane::Testing::FirstSound;
 using Sorvane::Testing::MonitorRecorder;
 
 constexpr double kRate = MonitorRecorder::kSampleRate;
-
-std::optional<std::size_t> FirstSound(const std::vector<float>& samples)
-{
-    // The null sink is digitally silent: the first sample of any size is the note.
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        if (std::fabs(samples[i]) > 1e-3F)
-            return i;
-    return std::nullopt;
-}
 
 // Lets the event loop run for a while, the sink falling silent meanwhile.
 void Idle(std::chrono::milliseconds time)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -131,6 +132,14 @@ std::size_t MonitorRecorder::SampleAt(std::chrono::steady_clock::time_point mome
     if (!start || moment <= *start)
         return 0;
     return static_cast<std::size_t>(Seconds(moment - *start).count() * kSampleRate);
+}
+
+std::optional<std::size_t> FirstSound(const std::vector<float>& samples)
+{
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        if (std::fabs(samples[i]) > 1e-3F)
+            return i;
+    return std::nullopt;
 }
 
 } // namespace Sorvane::Testing

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,5 +58,9 @@ private:
     };
     std::vector<Arrival> arrivals_;
 };
+
+// The index of the first sample of any size. The null sink is digitally silent, so on its
+// recording this is where the first sound played into it begins.
+std::optional<std::size_t> FirstSound(const std::vector<float>& samples);
 
 } // namespace Sorvane::Testing
