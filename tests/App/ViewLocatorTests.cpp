@@ -1,9 +1,7 @@
 #include "ViewLocator.h"
 
 #include "Models/InteractiveModeStatsDialogContent.h"
-#include "Models/SharedAudioDriver.h"
-#include "Platform/ManualScheduler.h"
-#include "Support/RecordingAudioDriver.h"
+#include "Support/VirtualTimeFixture.h"
 #include "ViewModels/FolkDatabaseDialogContent.h"
 #include "ViewModels/MainViewModel.h"
 #include "Views/MainView.h"
@@ -17,13 +15,9 @@
 namespace Sorvane {
 namespace {
 
-class ViewLocatorTest : public ::testing::Test
+class ViewLocatorTest : public Testing::VirtualTimeFixture
 {
 protected:
-    ManualScheduler scheduler;
-    ScopedCurrentScheduler installedScheduler{scheduler};
-    Testing::RecordingAudioDriver driver;
-    SharedAudioDriver::Scope installedDriver{driver};
     MainViewModel vm;
 };
 

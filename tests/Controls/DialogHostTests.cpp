@@ -1,10 +1,8 @@
 #include "Controls/DialogHost.h"
 
 #include "Models/InteractiveModeStatsDialogContent.h"
-#include "Models/SharedAudioDriver.h"
-#include "Platform/ManualScheduler.h"
-#include "Support/RecordingAudioDriver.h"
 #include "Support/Screenshots.h"
+#include "Support/VirtualTimeFixture.h"
 #include "ViewModels/FolkDatabaseDialogContent.h"
 #include "ViewModels/MainViewModel.h"
 
@@ -25,7 +23,7 @@ namespace {
 
 // A parent standing for the main view, with a button under the overlay away from any card, and
 // the host over it; the view model is the dialogs' data context.
-class DialogHostTest : public ::testing::Test
+class DialogHostTest : public Testing::VirtualTimeFixture
 {
 protected:
     DialogHostTest()
@@ -52,10 +50,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    ManualScheduler scheduler;
-    ScopedCurrentScheduler installedScheduler{scheduler};
-    Testing::RecordingAudioDriver driver;
-    SharedAudioDriver::Scope installedDriver{driver};
     MainViewModel vm;
 
     QWidget view;

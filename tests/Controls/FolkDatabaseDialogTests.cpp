@@ -1,10 +1,8 @@
 #include "Controls/DialogHost.h"
 #include "Kit/StyleClass.h"
 #include "Models/EmbeddedResources.h"
-#include "Models/SharedAudioDriver.h"
-#include "Platform/ManualScheduler.h"
-#include "Support/RecordingAudioDriver.h"
 #include "Support/Screenshots.h"
+#include "Support/VirtualTimeFixture.h"
 #include "ViewModels/MainViewModel.h"
 
 #include <QCoreApplication>
@@ -28,7 +26,7 @@ namespace {
 
 // A stand-in for the main view with the dialog host over it and the view model, which opens the
 // folk database dialog.
-class FolkDatabaseDialogTest : public ::testing::Test
+class FolkDatabaseDialogTest : public Testing::VirtualTimeFixture
 {
 protected:
     FolkDatabaseDialogTest()
@@ -77,10 +75,6 @@ protected:
         return *qobject_cast<QScrollArea*>(melodies->parentWidget()->parentWidget());
     }
 
-    ManualScheduler scheduler;
-    ScopedCurrentScheduler installedScheduler{scheduler};
-    Testing::RecordingAudioDriver driver;
-    SharedAudioDriver::Scope installedDriver{driver};
     MainViewModel vm;
 
     QWidget view;

@@ -10,13 +10,11 @@
 #include "Models/CircleIndexResponse.h"
 #include "Models/InteractiveModeStats.h"
 #include "Models/MusicTheory.h"
-#include "Models/SharedAudioDriver.h"
-#include "Platform/ManualScheduler.h"
 #include "Support/CapturedStdout.h"
 #include "Support/FakeAnimationClock.h"
-#include "Support/RecordingAudioDriver.h"
 #include "Support/Screenshots.h"
 #include "Support/ScriptedRandom.h"
+#include "Support/VirtualTimeFixture.h"
 #include "ViewModels/MainViewModel.h"
 
 #include <QCoreApplication>
@@ -64,7 +62,7 @@ std::vector<Round> TwentyRounds(std::vector<Round> first, const std::vector<std:
 // A stand-in for the main view with the dialog host over it, the view model as the dialogs' data
 // context, and scored games played through the view model in virtual time with the recording
 // driver; the question drawn in each round is scripted.
-class StatsDialogTest : public ::testing::Test
+class StatsDialogTest : public Testing::VirtualTimeFixture
 {
 protected:
     StatsDialogTest()
@@ -187,11 +185,6 @@ protected:
         return false;
     }
 
-    void AdvanceMs(std::int64_t milliseconds)
-    {
-        scheduler.AdvanceBy(std::chrono::milliseconds(milliseconds));
-    }
-
     QWidget& Card() const { return *host->Cards().back(); }
     InteractiveStatsTable& Table() const
     {
@@ -272,10 +265,6 @@ protected:
         EXPECT_EQ(host->findChild<InteractiveStatsTable*>(), nullptr);
     }
 
-    ManualScheduler scheduler;
-    ScopedCurrentScheduler installedScheduler{scheduler};
-    Testing::RecordingAudioDriver driver;
-    SharedAudioDriver::Scope installedDriver{driver};
     Testing::CapturedStdout console;
     Testing::ScriptedRandom random;
     Testing::FakeAnimationClock animationClock;

@@ -4,15 +4,13 @@
 #include "Models/CircleIndexResponse.h"
 #include "Models/Game.h"
 #include "Models/MusicTheory.h"
-#include "Models/SharedAudioDriver.h"
 #include "Platform/Contains.h"
 #include "Platform/Delay.h"
-#include "Platform/ManualScheduler.h"
 #include "Platform/TaskScope.h"
 #include "Support/CapturedStdout.h"
 #include "Support/GameProbe.h"
-#include "Support/RecordingAudioDriver.h"
 #include "Support/ScriptedRandom.h"
+#include "Support/VirtualTimeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +43,7 @@ protected:
 // A game in virtual time with the recording driver, scripted random draws and captured standard
 // output, holding the view model's twelve degree options (all selected) and seven chord-quality
 // options (Major and Minor selected), as the view model hands them over.
-class GameFixture : public ::testing::Test
+class GameFixture : public VirtualTimeFixture
 {
 protected:
     GameFixture()
@@ -115,11 +113,6 @@ protected:
         co_await Delay(std::chrono::hours(24 * 365), game.GameCancellation()->Token());
     }
 
-    void AdvanceMs(std::int64_t milliseconds)
-    {
-        scheduler.AdvanceBy(std::chrono::milliseconds(milliseconds));
-    }
-
     std::int64_t NowMs() const
     {
         return std::chrono::duration_cast<std::chrono::milliseconds>(scheduler.Elapsed()).count();
@@ -153,10 +146,6 @@ protected:
         game.SetUserResponse(ChordQualityResponse::Create(quality));
     }
 
-    ManualScheduler scheduler;
-    ScopedCurrentScheduler installedScheduler{scheduler};
-    RecordingAudioDriver driver;
-    SharedAudioDriver::Scope installedDriver{driver};
     ScriptedRandom random;
     CapturedStdout console;
     std::shared_ptr<Game::DegreeItems> degrees = MakeDegreeItems();

@@ -1,24 +1,18 @@
 #pragma once
 
-#include "Models/SharedAudioDriver.h"
-#include "Platform/ManualScheduler.h"
 #include "Platform/TaskScope.h"
 #include "Support/CapturedStdout.h"
 #include "Support/GameProbe.h"
-#include "Support/RecordingAudioDriver.h"
+#include "Support/VirtualTimeFixture.h"
 #include "ViewModels/MainViewModel.h"
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdint>
 #include <string>
 
 namespace Sorvane::Testing {
 
 // A view model over a game in virtual time, with the recording driver and captured standard
 // output.
-class ViewModelFixture : public ::testing::Test
+class ViewModelFixture : public VirtualTimeFixture
 {
 protected:
     // The labels of the degree options that are selected (or enabled), in list order, joined by
@@ -32,15 +26,6 @@ protected:
         return Join([](const auto& item) { return item.IsEnabled(); });
     }
 
-    void AdvanceMs(std::int64_t milliseconds)
-    {
-        scheduler.AdvanceBy(std::chrono::milliseconds(milliseconds));
-    }
-
-    ManualScheduler scheduler;
-    ScopedCurrentScheduler installedScheduler{scheduler};
-    RecordingAudioDriver driver;
-    SharedAudioDriver::Scope installedDriver{driver};
     CapturedStdout console;
     MainViewModel vm;
     Game& game = vm.Game();

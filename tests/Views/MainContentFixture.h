@@ -2,11 +2,9 @@
 
 #include "Kit/ComboBox.h"
 #include "Kit/FrameAnimation.h"
-#include "Models/SharedAudioDriver.h"
-#include "Platform/ManualScheduler.h"
 #include "Support/CapturedStdout.h"
 #include "Support/FakeAnimationClock.h"
-#include "Support/RecordingAudioDriver.h"
+#include "Support/VirtualTimeFixture.h"
 #include "ViewModels/MainViewModel.h"
 #include "Views/MainContent.h"
 #include "Views/MainView.h"
@@ -22,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdint>
 #include <vector>
 
 namespace Sorvane::Testing {
@@ -41,7 +38,7 @@ protected:
 // A view model over a game in virtual time with the recording driver, and its main content in
 // a shown window, wide (1200 x 800) unless the test asks otherwise. Every animation of the content
 // runs on a fake clock that only the test moves.
-class MainContentFixture : public ::testing::Test
+class MainContentFixture : public VirtualTimeFixture
 {
 protected:
     void Show(MainContent::Layout layout = MainContent::Layout::Wide, QSize size = {1200, 800})
@@ -85,11 +82,6 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    void AdvanceMs(std::int64_t milliseconds)
-    {
-        scheduler.AdvanceBy(std::chrono::milliseconds(milliseconds));
-    }
-
     const SettingsCard::Parts& Card() const { return content->Card().Controls(); }
 
     // Opens the combo box's list with a click and takes the entry with the text from the
@@ -122,10 +114,6 @@ protected:
     // Whether the widget would be drawn, given what its ancestors show.
     bool Shown(const QWidget& widget) const { return widget.isVisibleTo(&host); }
 
-    ManualScheduler scheduler;
-    ScopedCurrentScheduler installedScheduler{scheduler};
-    RecordingAudioDriver driver;
-    SharedAudioDriver::Scope installedDriver{driver};
     CapturedStdout console;
     FakeAnimationClock clock;
     MainViewModel vm;

@@ -1,10 +1,8 @@
 #include "Views/MainView.h"
 
 #include "Controls/DialogHost.h"
-#include "Models/SharedAudioDriver.h"
-#include "Platform/ManualScheduler.h"
-#include "Support/RecordingAudioDriver.h"
 #include "Support/Screenshots.h"
+#include "Support/VirtualTimeFixture.h"
 #include "ViewModels/MainViewModel.h"
 
 #include <QImage>
@@ -18,13 +16,9 @@
 namespace Sorvane {
 namespace {
 
-class MainViewTest : public ::testing::Test
+class MainViewTest : public Testing::VirtualTimeFixture
 {
 protected:
-    ManualScheduler scheduler;
-    ScopedCurrentScheduler installedScheduler{scheduler};
-    Testing::RecordingAudioDriver driver;
-    SharedAudioDriver::Scope installedDriver{driver};
     MainViewModel vm;
     // Destroyed before the view model, as in the program.
     std::unique_ptr<MainView> view = std::make_unique<MainView>();
