@@ -12,6 +12,7 @@
 #include "Models/MusicTheory.h"
 #include "Support/CapturedStdout.h"
 #include "Support/FakeAnimationClock.h"
+#include "Support/ScoredGameFixture.h"
 #include "Support/Screenshots.h"
 #include "Support/ScriptedRandom.h"
 #include "Support/VirtualTimeFixture.h"
@@ -115,7 +116,7 @@ protected:
             SCOPED_TRACE("round " + std::to_string(i + 1));
             const auto& round = rounds[i];
             ExpectQuestion(mode, round.asked);
-            ASSERT_TRUE(AdvanceUntilAsked());
+            ASSERT_TRUE(Testing::AdvanceUntilAsked(game, scheduler));
             if (mode == GameMode::ChordQuality)
                 ASSERT_EQ(ToString(*game.LastChordQuality()), round.asked);
             else
@@ -169,20 +170,6 @@ protected:
         const auto index = std::find(fifths.begin(), fifths.end(), label) - fifths.begin();
         ASSERT_LT(index, 12);
         game.SetUserResponse(CircleIndexResponse::Create(static_cast<std::int32_t>(index)));
-    }
-
-    // Runs virtual time until a new question waits for its answer; false if none comes.
-    bool AdvanceUntilAsked()
-    {
-        const auto previous = game.PendingAnswer();
-        for (int step = 0; step < 1000; ++step) {
-            const auto& slot = game.PendingAnswer();
-            if (slot && slot != previous && !slot->IsCompleted()
-                && (game.ActiveGameMode() == GameMode::ChordQuality || game.PendingQuizDegree()))
-                return true;
-            AdvanceMs(10);
-        }
-        return false;
     }
 
     QWidget& Card() const { return *host->Cards().back(); }

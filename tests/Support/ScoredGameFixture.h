@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Models/Game.h"
 #include "Models/InteractiveModeStatsDialogContent.h"
+#include "Platform/ManualScheduler.h"
 #include "Support/GameFixture.h"
 #include "Support/GameTimeline.h"
 
 #include <any>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +21,21 @@ inline const std::string kCadence =
     "0 PlayNote 60 | 500 ReleaseNote 60 | 500 PlayNote 65 | "
     "1000 ReleaseNote 65 | 1000 PlayNote 67 | 1500 ReleaseNote 67 | "
     "1500 PlayNote 60 | 2000 ReleaseNote 60";
+
+// Runs virtual time in steps of 10 ms until a new question of a scored game waits for its
+// answer; false if none comes within ten seconds.
+inline bool AdvanceUntilAsked(const Game& game, ManualScheduler& scheduler)
+{
+    const auto previous = game.PendingAnswer();
+    for (int step = 0; step < 1000; ++step) {
+        const auto& slot = game.PendingAnswer();
+        if (slot && slot != previous && !slot->IsCompleted()
+            && (game.ActiveGameMode() == GameMode::ChordQuality || game.PendingQuizDegree()))
+            return true;
+        scheduler.AdvanceBy(std::chrono::milliseconds(10));
+    }
+    return false;
+}
 
 // A game fixture that also keeps the game's statistics requests and records what the game
 // shows, with helpers for the scored modes.
@@ -56,19 +74,7 @@ protected:
         return count;
     }
 
-    // Runs virtual time until a new question waits for its answer; false if none comes.
-    bool AdvanceUntilAsked()
-    {
-        const auto previous = game.PendingAnswer();
-        for (int step = 0; step < 1000; ++step) {
-            const auto& slot = game.PendingAnswer();
-            if (slot && slot != previous && !slot->IsCompleted()
-                && (game.ActiveGameMode() == GameMode::ChordQuality || game.PendingQuizDegree()))
-                return true;
-            AdvanceMs(10);
-        }
-        return false;
-    }
+    bool AdvanceUntilAsked() { return Testing::AdvanceUntilAsked(game, scheduler); }
 
     // Stopped, with everything the views show reset. (A ChordQuality chord may ring on.)
     void ExpectIdle()
