@@ -9,7 +9,6 @@
 #include "Controls/CircleOfFifths.h"
 #include "Kit/AnimationClock.h"
 #include "Kit/Binding.h"
-#include "Kit/Fonts.h"
 #include "Kit/FrameAnimation.h"
 #include "Models/CircleIndexResponse.h"
 #include "Models/Game.h"
@@ -18,6 +17,8 @@
 #include "Models/SharedAudioDriver.h"
 #include "Platform/ManualScheduler.h"
 #include "ViewModels/GameAccessors.h"
+// The test programs' application set-up, shared with this benchmark.
+#include "../tests/Support/TestApplication.h"
 
 #include <QApplication>
 #include <QImage>
@@ -28,7 +29,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -256,13 +256,9 @@ BENCHMARK(PressToSound)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!Sorvane::Fonts::RegisterEmbeddedFonts()) {
-        std::fputs("The embedded fonts could not be registered.\n", stderr);
+    const auto app = Sorvane::Testing::MakeTestApplication(argc, argv);
+    if (!app)
         return 1;
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
