@@ -80,13 +80,7 @@ TEST_F(ChordQualityLoopTest, OneRoundPlaysAChordOnTheTonicJudgesFlashesAndRecord
         ASSERT_EQ(dialogs.size(), 1u);
         const auto& stats = *dialogs[0]->ModeStats();
         EXPECT_EQ(stats.Mode(), GameMode::ChordQuality);
-        ASSERT_EQ(stats.Stats().size(), 1u);
-        EXPECT_EQ(stats.Stats()[0].first, row.key);
-        const auto& entry = stats.Stats()[0].second;
-        EXPECT_EQ(entry.TimesCorrect(), row.correct ? 1 : 0);
-        EXPECT_EQ(entry.TimesIncorrect(), row.correct ? 0 : 1);
-        EXPECT_EQ(entry.MistakenFor(), row.mistakenFor);
-        EXPECT_EQ(entry.TotalResponseTime(), FromMilliseconds(1234));
+        ASSERT_NO_FATAL_FAILURE(ExpectOneRound(stats, row.key, row.correct, row.mistakenFor, 1234));
         ASSERT_TRUE(game.LastChordQuality());
         EXPECT_EQ(ToString(*game.LastChordQuality()), row.key) << "kept for Repeat";
         ExpectIdle();

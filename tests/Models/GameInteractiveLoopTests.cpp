@@ -125,13 +125,7 @@ TEST_F(InteractiveLoopTest, OneRoundJudgesRevealsResolvesOrRepeatsAndRecords)
         EXPECT_EQ(stats.NumeralScaleMode(),
             row.mode == GameMode::Diatonics ? std::optional(row.scaleMode) : std::nullopt)
             << "the numerals can be read back as degrees";
-        ASSERT_EQ(stats.Stats().size(), 1u);
-        EXPECT_EQ(stats.Stats()[0].first, row.key);
-        const auto& entry = stats.Stats()[0].second;
-        EXPECT_EQ(entry.TimesCorrect(), row.correct ? 1 : 0);
-        EXPECT_EQ(entry.TimesIncorrect(), row.correct ? 0 : 1);
-        EXPECT_EQ(entry.MistakenFor(), row.mistakenFor);
-        EXPECT_EQ(entry.TotalResponseTime(), FromMilliseconds(1234));
+        ASSERT_NO_FATAL_FAILURE(ExpectOneRound(stats, row.key, row.correct, row.mistakenFor, 1234));
         ExpectIdle();
         EXPECT_TRUE(driver.SoundingKeys().empty());
         ASSERT_TRUE(random.Exhausted());

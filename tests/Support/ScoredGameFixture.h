@@ -2,6 +2,7 @@
 
 #include "Models/Game.h"
 #include "Models/InteractiveModeStatsDialogContent.h"
+#include "Platform/Duration.h"
 #include "Platform/ManualScheduler.h"
 #include "Support/GameFixture.h"
 #include "Support/GameTimeline.h"
@@ -72,6 +73,20 @@ protected:
         for (const auto& [name, entry] : stats.Stats())
             count += entry.TimesCorrect() + entry.TimesIncorrect();
         return count;
+    }
+
+    // Statistics of a single round: the key asked, answered right, or wrong and then taken for
+    // mistakenFor, responseMs after the question.
+    static void ExpectOneRound(const InteractiveModeStats& stats, const std::string& key,
+        bool correct, const std::vector<std::string>& mistakenFor, std::int64_t responseMs)
+    {
+        ASSERT_EQ(stats.Stats().size(), 1u);
+        EXPECT_EQ(stats.Stats()[0].first, key);
+        const auto& entry = stats.Stats()[0].second;
+        EXPECT_EQ(entry.TimesCorrect(), correct ? 1 : 0);
+        EXPECT_EQ(entry.TimesIncorrect(), correct ? 0 : 1);
+        EXPECT_EQ(entry.MistakenFor(), mistakenFor);
+        EXPECT_EQ(entry.TotalResponseTime(), FromMilliseconds(responseMs));
     }
 
     bool AdvanceUntilAsked() { return Testing::AdvanceUntilAsked(game, scheduler); }
