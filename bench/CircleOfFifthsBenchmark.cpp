@@ -18,7 +18,7 @@
 #include "Platform/ManualScheduler.h"
 #include "ViewModels/GameAccessors.h"
 // The test programs' application set-up, shared with this benchmark.
-#include "../tests/Support/TestApplication.h"
+#include "Support/TestApplication.h"
 
 #include <QApplication>
 #include <QImage>
