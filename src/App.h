@@ -13,11 +13,27 @@ class MainViewModel;
 class MainWindow;
 
 // The application: the embedded fonts and the theme, the scheduler the game runs on, the main
-// window and the one view model. Made once the QApplication exists; the window is shown by the
-// time the constructor returns, and the event loop is the caller's to run.
+// window and the one view model. Made in two steps, so that the program can make its audio driver
+// meanwhile: Prepare, once the QApplication exists, registers the fonts and applies the theme; the
+// constructor then makes the window and the view model, and the window is shown by the time it
+// returns. The event loop is the caller's to run.
 class App final
 {
 public:
+    // What Prepare hands back, and the constructor asks for: the application has its fonts and
+    // its theme.
+    class Prepared final
+    {
+        friend class App;
+        Prepared() = default;
+    };
+
+    // Registers the embedded fonts and applies the theme to the application. Makes no window and
+    // needs no audio driver.
+    [[nodiscard]] static Prepared Prepare(QApplication& application);
+
+    explicit App(Prepared prepared);
+    // Both steps at once, for a caller with nothing to do between them.
     explicit App(QApplication& application);
     App(const App&) = delete;
     App& operator=(const App&) = delete;

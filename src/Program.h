@@ -8,8 +8,9 @@
 namespace Sorvane {
 
 // The process entry, and the order of everything before the first window and after the last:
-// the audio driver is made and published first, then the interface runs until its window
-// closes, then everything of the interface is destroyed, and only then is the driver disposed.
+// the audio driver is made while Qt starts, and published before the window is made; then the
+// interface runs until its window closes, then everything of the interface is destroyed, and only
+// then is the driver disposed.
 class Program final
 {
 public:
@@ -20,10 +21,14 @@ public:
     // Runs the program with the driver the factory makes and returns the process's exit status.
     //
     // Guarantees:
-    // - the driver is in SharedAudioDriver before the QApplication exists, and stays there for
-    //   as long as the interface runs;
+    // - the factory runs on a thread of its own, once, while the QApplication is made and given
+    //   its fonts and theme (App::Prepare); it must not touch the interface;
+    // - the driver is in SharedAudioDriver before the window exists, and stays there for as long
+    //   as the interface runs;
     // - when the factory fails, its message alone is written to standard error as a line of its
-    //   own, 1 is returned, and no QApplication or window is ever made;
+    //   own, 1 is returned, and no window is ever made. Qt's messages from before the driver was
+    //   there are dropped then, and written once it is there otherwise; an application that
+    //   cannot start at all still reports a failed driver this way;
     // - after the window has closed, the window, the view model, its game and every task still
     //   waiting in them are destroyed; then the driver is disposed, exactly once; 0 is returned.
     // The arguments go to QApplication unchanged; the program reads none of its own.

@@ -18,7 +18,7 @@ namespace {
 
 TEST(AppTest, ShowsTheMainWindowWithTheViewModelInPlace)
 {
-    std::optional<App> app(std::in_place, *qApp);
+    std::optional<App> app(std::in_place, App::Prepare(*qApp));
     MainWindow& window = app->MainWindow();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(QApplication::topLevelWidgets().contains(&window));

@@ -13,24 +13,48 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 // The entry makes and destroys its own QApplication, so these tests run in a program of their
 // own that has none. Qt calls this from the constructor of every application object: the test
-// counts them, and queues what it wants done once the program's event loop runs.
+// counts the windows shown from then on, warns as a plugin might while Qt starts, tells a waiting
+// driver factory, and queues what it wants done once the program's event loop runs.
 namespace {
 
-int applicationsMade = 0;
+int windowsShown = 0;
 std::function<void()> onEventLoop;
+const char* startupWarning = nullptr;
+std::promise<void>* applicationMade = nullptr;
+
+class WindowCounter final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->isWindow())
+            ++windowsShown;
+        return false;
+    }
+};
 
 void ApplicationMade()
 {
-    ++applicationsMade;
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new WindowCounter(application));
+    if (startupWarning)
+        qWarning("%s", startupWarning);
+    if (applicationMade)
+        applicationMade->set_value();
     if (onEventLoop)
-        QMetaObject::invokeMethod(QCoreApplication::instance(), onEventLoop, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(application, onEventLoop, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -44,6 +68,14 @@ using namespace std::chrono_literals;
 // What happened to a driver, kept by the test: the driver itself goes with the entry.
 struct DriverJournal
 {
+    // The factory adds from a thread of its own.
+    void Add(std::string event)
+    {
+        const std::lock_guard lock(mutex);
+        events.push_back(std::move(event));
+    }
+
+    std::mutex mutex;
     std::vector<std::string> events;
     int calls = 0;
     int callsAfterDispose = 0;
@@ -69,7 +101,7 @@ public:
     void Dispose() override
     {
         ++journal_.disposals;
-        journal_.events.push_back(journal_.describeDisposal());
+        journal_.Add(journal_.describeDisposal());
     }
 
 private:
@@ -99,13 +131,49 @@ MainWindow* FindMainWindow()
     return nullptr;
 }
 
+// Where Qt's messages are written while it lives: the startup warning goes into the journal,
+// every other message on as before.
+class StartupWarningRecorder final
+{
+public:
+    explicit StartupWarningRecorder(DriverJournal& journal)
+    {
+        journal_ = &journal;
+        previous_ = qInstallMessageHandler(&Record);
+    }
+    StartupWarningRecorder(const StartupWarningRecorder&) = delete;
+    StartupWarningRecorder& operator=(const StartupWarningRecorder&) = delete;
+    ~StartupWarningRecorder()
+    {
+        qInstallMessageHandler(previous_);
+        journal_ = nullptr;
+    }
+
+private:
+    static void Record(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (startupWarning && text == QLatin1String(startupWarning))
+            journal_->Add("Qt warned: " + text.toStdString());
+        else
+            previous_(type, context, text);
+    }
+
+    static inline DriverJournal* journal_ = nullptr;
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
 class ProgramTest : public ::testing::Test
 {
 protected:
-    ~ProgramTest() override { onEventLoop = nullptr; }
+    ~ProgramTest() override
+    {
+        onEventLoop = nullptr;
+        startupWarning = nullptr;
+        applicationMade = nullptr;
+    }
 };
 
-TEST_F(ProgramTest, PublishesTheDriverBeforeTheWindowAndDisposesItOnceAfterTheInterfaceIsGone)
+TEST_F(ProgramTest, MakesTheDriverWhileQtStartsAndDisposesItOnceAfterTheInterfaceIsGone)
 {
     DriverJournal journal;
     const IAudioDriver* made = nullptr;
@@ -114,14 +182,18 @@ TEST_F(ProgramTest, PublishesTheDriverBeforeTheWindowAndDisposesItOnceAfterTheIn
         return viewModelsOptions.expired() ? "disposed, the view model and its game gone"
                                            : "disposed while the view model lives";
     };
+    std::promise<void> madeApplication;
+    std::future<void> application = madeApplication.get_future();
+    applicationMade = &madeApplication;
+    startupWarning = "a warning while Qt starts";
+    const StartupWarningRecorder recorder(journal);
 
     onEventLoop = [&] {
         MainWindow* window = FindMainWindow();
         const bool published =
             SharedAudioDriver::IsInstalled() && &SharedAudioDriver::Get() == made;
-        journal.events.push_back(window && window->isVisible() && published
-                ? "window shown, driver published"
-                : "window or driver missing");
+        journal.Add(window && window->isVisible() && published ? "window shown, driver published"
+                                                               : "window or driver missing");
         if (!window)
             return QCoreApplication::quit();
         MainViewModel& vm = *window->View().ViewModel();
@@ -132,15 +204,20 @@ TEST_F(ProgramTest, PublishesTheDriverBeforeTheWindowAndDisposesItOnceAfterTheIn
     };
 
     const int status = RunEntry([&] {
-        journal.events.push_back("driver made");
+        // The application is being made meanwhile: this factory finishes only once it exists.
+        journal.Add(application.wait_for(10s) == std::future_status::ready
+                ? "driver made while Qt started"
+                : "driver made alone");
         auto driver = std::make_unique<JournalingDriver>(journal);
         made = driver.get();
         return driver;
     });
 
     EXPECT_EQ(status, 0);
+    // Qt's warning from its start is held back until the driver is there.
     EXPECT_EQ(journal.events,
-        (std::vector<std::string>{"driver made", "window shown, driver published",
+        (std::vector<std::string>{"driver made while Qt started",
+            "Qt warned: a warning while Qt starts", "window shown, driver published",
             "disposed, the view model and its game gone"}));
     EXPECT_EQ(journal.disposals, 1);
     EXPECT_GT(journal.calls, 0) << "the game sounded through the published driver";
@@ -153,15 +230,18 @@ class ProgramFailureTest : public ProgramTest, public ::testing::WithParamInterf
 
 TEST_P(ProgramFailureTest, ADriverThatCannotBeMadeEndsTheProgramWithItsMessageAndNoWindow)
 {
-    const int applicationsBefore = applicationsMade;
+    const char* message = GetParam();
+    const int windowsBefore = windowsShown;
+    // Dropped with everything else Qt said while the driver was being made.
+    startupWarning = "a warning while Qt starts";
     ::testing::internal::CaptureStderr();
-    const int status =
-        RunEntry([]() -> std::unique_ptr<IAudioDriver> { throw std::runtime_error(GetParam()); });
+    const int status = RunEntry(
+        [message]() -> std::unique_ptr<IAudioDriver> { throw std::runtime_error(message); });
     const std::string errors = ::testing::internal::GetCapturedStderr();
 
     EXPECT_NE(status, 0);
-    EXPECT_EQ(errors, std::string(GetParam()) + "\n");
-    EXPECT_EQ(applicationsMade, applicationsBefore) << "no QApplication, so no window";
+    EXPECT_EQ(errors, std::string(message) + "\n");
+    EXPECT_EQ(windowsShown, windowsBefore);
     EXPECT_FALSE(SharedAudioDriver::IsInstalled());
 }
 
