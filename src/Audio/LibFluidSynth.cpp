@@ -3,6 +3,7 @@
 #include "Audio/NativeLibrary.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace Sorvane {
 namespace {
@@ -24,6 +25,29 @@ Function Bind(const char* name)
     static_assert(sizeof function == sizeof address);
     std::memcpy(&function, &address, sizeof function);
     return function;
+}
+
+// The library loads a SoundFont's samples in an OpenMP parallel region, by default on a thread
+// per core. The samples come out the same on one thread, and sooner here: starting the workers
+// and their spinning afterwards cost more than they share; and no idle workers stay behind for
+// the rest of the run. OpenMP's thread count is a setting of the calling thread alone, so only
+// the loads it makes change. A library built without OpenMP has no such function.
+void LoadOnTheCallingThreadOnly()
+{
+    using SetThreadCount = void (*)(int);
+    static const SetThreadCount setThreadCount = []() -> SetThreadCount {
+        try {
+            // Found in the library's own dependencies, where its OpenMP runtime is.
+            const void* address = Library().Symbol("omp_set_num_threads");
+            SetThreadCount function;
+            std::memcpy(&function, &address, sizeof function);
+            return function;
+        } catch (const std::runtime_error&) {
+            return nullptr;
+        }
+    }();
+    if (setThreadCount)
+        setThreadCount(1);
 }
 
 } // namespace
@@ -89,6 +113,7 @@ void LibFluidSynth::delete_fluid_synth(fluid_synth_t* synth)
 int LibFluidSynth::fluid_synth_sfload(fluid_synth_t* synth, const char* filename, int reset_presets)
 {
     SORVANE_FLUID_BINDING(fluid_synth_sfload);
+    LoadOnTheCallingThreadOnly();
     return bound(synth, filename, reset_presets);
 }
 
