@@ -3,12 +3,26 @@
 #include "Views/MainView.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
 
 namespace Sorvane {
+namespace {
+
+// The icon, read as the PNG it is: told only its file name, Qt would first load its image format
+// plugins to ask them about it.
+QIcon WindowIcon()
+{
+    QImageReader reader(QStringLiteral(":/Assets/logo.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : Window(parent)
@@ -16,7 +30,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Sorvane - Simple Functional Ear Trainer"));
-    setWindowIcon(QIcon(QStringLiteral(":/Assets/logo.png")));
+    setWindowIcon(WindowIcon());
     SetContent(view_);
     if (const QScreen* screen = this->screen())
         setGeometry(InitialGeometry(kPreferredSize, screen->availableGeometry()));
