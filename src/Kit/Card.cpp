@@ -17,13 +17,14 @@ constexpr int kBorder = 1;
 class Padded final : public QWidget
 {
 public:
-    explicit Padded(QWidget* content)
+    Padded()
     {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(Card::kPadding - kBorder, Card::kPadding - kScrollBarInset,
             Card::kPadding - kBorder, Card::kPadding - kScrollBarInset);
-        layout->addWidget(content);
     }
+
+    void SetContent(QWidget* content) { layout()->addWidget(content); }
 
     QWidget* Content() const { return layout()->itemAt(0)->widget(); }
 };
@@ -51,10 +52,14 @@ void Card::SetContent(QWidget* content)
 {
     if (QWidget* old = scroller_->takeWidget())
         old->deleteLater();
-    auto* padded = new Padded(content);
+    // Handed to the scroll area empty and filled after: the scroll area measures what it is given
+    // at once, before the content has its style; filled after, the content is measured once, when
+    // the card is laid out.
+    auto* padded = new Padded;
     padded->setAutoFillBackground(false);
     scroller_->setWidget(padded);
     padded->installEventFilter(this);
+    padded->SetContent(content);
     updateGeometry();
 }
 
