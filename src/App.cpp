@@ -6,6 +6,7 @@
 #include "Views/MainWindow.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 namespace Sorvane {
 
@@ -14,6 +15,9 @@ App::Prepared App::Prepare(QApplication& application)
     if (!Fonts::RegisterEmbeddedFonts())
         qWarning("Some of the embedded fonts could not be read; text may fall back to others.");
     ApplyTheme(application);
+    // The font database reads the system's fonts and ours the first time it is asked anything;
+    // asked now, while the program still waits for its audio driver, it is ready for the window.
+    QFontDatabase::families();
     return {};
 }
 

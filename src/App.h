@@ -28,8 +28,8 @@ public:
         Prepared() = default;
     };
 
-    // Registers the embedded fonts and applies the theme to the application. Makes no window and
-    // needs no audio driver.
+    // Registers the embedded fonts, has the font database read, and applies the theme to the
+    // application. Makes no window and needs no audio driver.
     [[nodiscard]] static Prepared Prepare(QApplication& application);
 
     explicit App(Prepared prepared);
