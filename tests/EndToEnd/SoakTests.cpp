@@ -110,9 +110,15 @@ protected:
 
 TEST_F(Soak, TwoHundredGamesThroughTheButtonsLeaveNothingBehind)
 {
-    constexpr int kGames = 200;
     constexpr int kWarmUp = 28;
     constexpr int kGamesPerMode = 4;
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the sanitizers the run looks for leaks and undefined behaviour, not growth: one more
+    // round of every mode after the warm-up shows them, at a quarter of the time.
+    constexpr int kGames = 2 * kWarmUp;
+#else
+    constexpr int kGames = 200;
+#endif
     Open();
     std::mt19937 random(20261217);
     std::array<GameMode, 7> modes = kAllGameModes;
