@@ -141,6 +141,43 @@ Enum ValueAt(const ComboBox& combo, int index)
     return static_cast<Enum>(combo.itemData(index).toInt());
 }
 
+// A combo box listing the values of one list under their display texts, bound both ways to the
+// chosen value.
+template <typename ListOwner, typename List, typename Text, typename Owner, typename Enum>
+void BindChoice(ComboBox& combo, ListOwner& listSource, PropertyAccessor<ListOwner, List> values,
+    Text text, Owner& source, PropertyAccessor<Owner, Enum> property)
+{
+    Bind::OneWay(combo, listSource, values,
+        [&combo, text](const auto& list) { FillCombo(combo, list, text); });
+    Bind::TwoWay(
+        combo, source, property, [&combo](Enum value) { Select(combo, value); },
+        &QComboBox::currentIndexChanged,
+        [&combo](int index) { return ValueAt<Enum>(combo, index); });
+}
+
+// A switch or check box bound both ways to a flag.
+template <typename Owner>
+void BindChecked(QAbstractButton& button, Owner& source, PropertyAccessor<Owner, bool> property)
+{
+    Bind::TwoWay(
+        button, source, property, [&button](bool on) { button.setChecked(on); },
+        &QAbstractButton::toggled);
+}
+
+// A slider bound both ways to a whole number, and the text above it showing the number in its
+// format.
+template <typename Owner>
+void BindNumber(Slider& slider, QLabel& text, const QString& format, Owner& source,
+    PropertyAccessor<Owner, std::int32_t> property)
+{
+    Bind::OneWay(text, source, property, [&text, format](std::int32_t value) {
+        text.setText(Bind::Format(format, QString::number(value)));
+    });
+    Bind::TwoWay(
+        slider, source, property, [&slider](std::int32_t value) { slider.setValue(value); },
+        &QAbstractSlider::valueChanged);
+}
+
 } // namespace
 
 SettingsCard::SettingsCard(MainViewModel& viewModel, QWidget* parent)
@@ -290,108 +327,61 @@ void SettingsCard::BindTo(MainViewModel& viewModel)
 
     Bind::Visible(*p.webText, viewModel, VM::IsWasm);
 
-    ComboBox& modes = *p.gameMode;
-    Bind::OneWay(modes, viewModel, VM::GameModes, [&modes](const auto& values) {
-        FillCombo(modes, values, [](GameMode mode) {
+    BindChoice(
+        *p.gameMode, viewModel, VM::GameModes,
+        [](GameMode mode) {
             return QString::fromStdString(GameModeDisplayConverter::Convert(mode));
-        });
-    });
-    Bind::TwoWay(
-        modes, viewModel, VM::GameMode, [&modes](GameMode mode) { Select(modes, mode); },
-        &QComboBox::currentIndexChanged,
-        [&modes](int index) { return ValueAt<GameMode>(modes, index); });
+        },
+        viewModel, VM::GameMode);
 
     Bind::Visible(*p.tonicRow, viewModel, VM::GameModeNeedTonicControl);
-    ComboBox& tonics = *p.tonic;
-    Bind::Enabled(tonics, viewModel, VM::UseRandomTonic, When::False);
-    Bind::OneWay(tonics, viewModel, VM::Tonics, [&tonics](const auto& values) {
-        FillCombo(tonics, values, [](Key key) {
+    Bind::Enabled(*p.tonic, viewModel, VM::UseRandomTonic, When::False);
+    BindChoice(
+        *p.tonic, viewModel, VM::Tonics,
+        [](Key key) {
             return QString::fromStdString(TonicDisplayConverter::Convert(key).value_or(""));
-        });
-    });
-    Bind::TwoWay(
-        tonics, game, GameProperty::Tonic, [&tonics](Key key) { Select(tonics, key); },
-        &QComboBox::currentIndexChanged,
-        [&tonics](int index) { return ValueAt<Key>(tonics, index); });
-    Bind::TwoWay(
-        *p.randomTonic, viewModel, VM::UseRandomTonic,
-        [toggle = p.randomTonic](bool on) { toggle->setChecked(on); }, &QAbstractButton::toggled);
+        },
+        game, GameProperty::Tonic);
+    BindChecked(*p.randomTonic, viewModel, VM::UseRandomTonic);
 
-    Bind::TwoWay(
-        *p.playDrone, viewModel, VM::PlayDrone,
-        [toggle = p.playDrone](bool on) { toggle->setChecked(on); }, &QAbstractButton::toggled);
+    BindChecked(*p.playDrone, viewModel, VM::PlayDrone);
     Bind::Visible(*p.playDrone, viewModel, VM::GameModeNeedDroneControl);
 
     Bind::Visible(*p.volumeBlock, viewModel, VM::GameModeNeedDroneControl);
-    Bind::OneWay(*p.volumeText, game, GameProperty::DroneVolume, [text = p.volumeText](int value) {
-        text->setText(Bind::Format(QStringLiteral("Drone Volume : {0}%"), QString::number(value)));
-    });
-    Bind::TwoWay(
-        *p.volume, game, GameProperty::DroneVolume,
-        [slider = p.volume](int value) { slider->setValue(value); },
-        &QAbstractSlider::valueChanged);
+    BindNumber(*p.volume, *p.volumeText, QStringLiteral("Drone Volume : {0}%"), game,
+        GameProperty::DroneVolume);
 
-    Bind::TwoWay(
-        *p.cadence, viewModel, VM::PlayCadenceOnKeyChange,
-        [toggle = p.cadence](bool on) { toggle->setChecked(on); }, &QAbstractButton::toggled);
+    BindChecked(*p.cadence, viewModel, VM::PlayCadenceOnKeyChange);
     Bind::Visible(*p.cadence, viewModel, VM::GameModeNeedTonicControl);
-    Bind::TwoWay(
-        *p.resolution, viewModel, VM::ResolveAfterRound,
-        [toggle = p.resolution](bool on) { toggle->setChecked(on); }, &QAbstractButton::toggled);
+    BindChecked(*p.resolution, viewModel, VM::ResolveAfterRound);
     Bind::Visible(*p.resolution, viewModel, VM::IsInteractiveMode);
 
     Bind::Visible(*p.octaveBlock, viewModel, VM::GameModeNeedOctaveControl);
-    Bind::OneWay(*p.octaveText, game, GameProperty::Octave, [text = p.octaveText](int value) {
-        text->setText(Bind::Format(QStringLiteral("Octave : {0}"), QString::number(value)));
-    });
     Bind::Enabled(*p.octave, viewModel, VM::UseRandomOctave, When::False);
-    Bind::TwoWay(
-        *p.octave, game, GameProperty::Octave,
-        [slider = p.octave](int value) { slider->setValue(value); },
-        &QAbstractSlider::valueChanged);
-    Bind::TwoWay(
-        *p.randomOctave, viewModel, VM::UseRandomOctave,
-        [toggle = p.randomOctave](bool on) { toggle->setChecked(on); }, &QAbstractButton::toggled);
+    BindNumber(
+        *p.octave, *p.octaveText, QStringLiteral("Octave : {0}"), game, GameProperty::Octave);
+    BindChecked(*p.randomOctave, viewModel, VM::UseRandomOctave);
 
     Bind::Visible(*p.melodyBlock, viewModel, VM::IsMelodyMode);
-    Bind::OneWay(
-        *p.noteCountText, viewModel, VM::MelodyNoteCount, [text = p.noteCountText](int value) {
-            text->setText(
-                Bind::Format(QStringLiteral("Notes in melody : {0}"), QString::number(value)));
-        });
-    Bind::TwoWay(
-        *p.noteCount, viewModel, VM::MelodyNoteCount,
-        [slider = p.noteCount](int value) { slider->setValue(value); },
-        &QAbstractSlider::valueChanged);
-    Bind::OneWay(*p.noteGapText, viewModel, VM::MelodyNoteGap, [text = p.noteGapText](int value) {
-        text->setText(
-            Bind::Format(QStringLiteral("Melody Notes Delay (s) : {0}"), QString::number(value)));
-    });
-    Bind::TwoWay(
-        *p.noteGap, viewModel, VM::MelodyNoteGap,
-        [slider = p.noteGap](int value) { slider->setValue(value); },
-        &QAbstractSlider::valueChanged);
+    BindNumber(*p.noteCount, *p.noteCountText, QStringLiteral("Notes in melody : {0}"), viewModel,
+        VM::MelodyNoteCount);
+    BindNumber(*p.noteGap, *p.noteGapText, QStringLiteral("Melody Notes Delay (s) : {0}"),
+        viewModel, VM::MelodyNoteGap);
 
     connect(p.folkDatabase, &QPushButton::clicked, this,
         [&viewModel] { viewModel.OpenFoldDatabaseDialog(); });
     Bind::Visible(*p.folkDatabase, viewModel, VM::IsFolkMode);
 
     Bind::Visible(*p.scaleModeField, viewModel, VM::GameModeNeedScaleControl);
-    ComboBox& scales = *p.scaleMode;
-    Bind::OneWay(scales, viewModel, VM::ScaleModes, [&scales](const auto& values) {
-        FillCombo(scales, values, [](ScaleMode mode) {
+    BindChoice(
+        *p.scaleMode, viewModel, VM::ScaleModes,
+        [](ScaleMode mode) {
             return QString::fromStdString(ScaleModeDisplayConverter::Convert(mode));
-        });
-    });
-    Bind::TwoWay(
-        scales, game, GameProperty::ScaleMode, [&scales](ScaleMode mode) { Select(scales, mode); },
-        &QComboBox::currentIndexChanged,
-        [&scales](int index) { return ValueAt<ScaleMode>(scales, index); });
+        },
+        game, GameProperty::ScaleMode);
 
     Bind::Visible(*p.degrees, viewModel, VM::GameModeNeedScaleControl);
-    Bind::TwoWay(
-        *p.selectAll, viewModel, VM::ShouldSelectAllDegrees,
-        [box = p.selectAll](bool on) { box->setChecked(on); }, &QAbstractButton::toggled);
+    BindChecked(*p.selectAll, viewModel, VM::ShouldSelectAllDegrees);
     auto* degreeGrid = p.degrees->Content()->findChild<QGridLayout*>(QStringLiteral("DegreeGrid"));
     Bind::OneWay(*p.degrees, viewModel, VM::Degrees, [this, degreeGrid](const auto& items) {
         // The option lists are made once and never change, so this runs once.
@@ -399,9 +389,7 @@ void SettingsCard::BindTo(MainViewModel& viewModel)
             QCheckBox* box = ItemCheckBox(*item, degreeGrid->parentWidget());
             Bind::OneWay(*box, *item, DegreeProperty::Label,
                 [box](const std::string& label) { box->setText(QString::fromStdString(label)); });
-            Bind::TwoWay(
-                *box, *item, DegreeProperty::IsSelected, [box](bool on) { box->setChecked(on); },
-                &QAbstractButton::toggled);
+            BindChecked(*box, *item, DegreeProperty::IsSelected);
             Bind::Enabled(*box, *item, DegreeProperty::IsEnabled);
             parts_.degreeBoxes.push_back(box);
         }
@@ -418,9 +406,7 @@ void SettingsCard::BindTo(MainViewModel& viewModel)
                 Bind::OneWay(*box, *item, QualityProperty::Label, [box](const std::string& label) {
                     box->setText(QString::fromStdString(label));
                 });
-                Bind::TwoWay(
-                    *box, *item, QualityProperty::IsSelected,
-                    [box](bool on) { box->setChecked(on); }, &QAbstractButton::toggled);
+                BindChecked(*box, *item, QualityProperty::IsSelected);
                 parts_.chordQualityBoxes.push_back(box);
             }
             FillUniformGrid(*qualityGrid, parts_.chordQualityBoxes);
