@@ -12,6 +12,7 @@
 #include "Models/MusicTheory.h"
 #include "Support/CapturedStdout.h"
 #include "Support/FakeAnimationClock.h"
+#include "Support/PropertyLog.h"
 #include "Support/ScoredGameFixture.h"
 #include "Support/Screenshots.h"
 #include "Support/ScriptedRandom.h"
@@ -610,22 +611,20 @@ TEST(WeaknessesTest, SelectsExactlyTheNamedOptionsEnabledOrNotOrLeavesASelection
     items[2]->SetIsSelected(false);
     items[3]->SetIsEnabled(false);
     items[3]->SetIsSelected(false);
-    int notified = 0;
-    std::vector<Subscription> watching;
+    Testing::PropertyLog changes;
     for (const auto& item : items)
-        watching.push_back(item->SubscribePropertyChanged(
-            [&notified](const ObservableObject&, const PropertyChangedEventArgs&) { ++notified; }));
+        changes.Watch(*item, {}, Testing::PropertyLog::Kinds::ChangedOnly);
 
     EXPECT_FALSE(Weaknesses::ApplySelections(items, {"7", "Major"}));
     EXPECT_FALSE(Weaknesses::ApplySelections(items, {}));
-    EXPECT_EQ(notified, 0);
+    EXPECT_TRUE(changes.Empty());
 
     EXPECT_TRUE(Weaknesses::ApplySelections(items, {"9", "3", "4"}));
     std::string selected;
     for (const auto& item : items)
         selected += item->IsSelected() ? "x" : "-";
     EXPECT_EQ(selected, "--xx");
-    EXPECT_EQ(notified, 4) << "one change for every option that changed";
+    EXPECT_EQ(changes.Changed().size(), 4U) << "one change for every option that changed";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Platform/ObservableObject.h"
 #include "Platform/Subscription.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,12 @@ public:
     // One kind alone, without the kind: "Name<note>".
     std::vector<std::string> Changing() const { return Of("changing "); }
     std::vector<std::string> Changed() const { return Of("changed "); }
+    // How many times the property was reported changed (entries without a note).
+    int ChangedCount(std::string_view property) const
+    {
+        return static_cast<int>(
+            std::count(entries_.begin(), entries_.end(), "changed " + std::string(property)));
+    }
 
     bool Empty() const { return entries_.empty(); }
     void Clear() { entries_.clear(); }

@@ -4,6 +4,7 @@
 #include "Kit/Slider.h"
 #include "Kit/ToggleSwitch.h"
 #include "Models/MusicTheory.h"
+#include "Support/PropertyLog.h"
 #include "Views/MainContentFixture.h"
 
 #include <QCheckBox>
@@ -242,30 +243,14 @@ TEST_F(SettingsCardTest, EditsOnTheWidgetsReachTheModel)
     EXPECT_FALSE((*vm.ChordQualities())[0]->IsSelected());
 }
 
-// Counts the change notifications of one property of a source.
-class NotificationCount
-{
-public:
-    NotificationCount(ObservableObject& source, std::string name)
-        : subscription_(source.SubscribePropertyChanged(
-            [this, name = std::move(name)](const ObservableObject&,
-                const PropertyChangedEventArgs& args) { count += args.PropertyName == name; }))
-    { }
-
-    int count = 0;
-
-private:
-    Subscription subscription_;
-};
-
 // Changes made in the model move the widgets, and nothing the widgets do in return writes back.
 TEST_F(SettingsCardTest, ChangesInTheModelMoveTheWidgetsWithoutWritingBack)
 {
     const auto& p = Card();
-    NotificationCount volume(game, "DroneVolume");
-    NotificationCount octave(game, "Octave");
-    NotificationCount tonic(game, "Tonic");
-    NotificationCount mode(vm, "GameMode");
+    Testing::PropertyLog gameChanges;
+    gameChanges.Watch(game, {}, Testing::PropertyLog::Kinds::ChangedOnly);
+    Testing::PropertyLog viewModelChanges;
+    viewModelChanges.Watch(vm, {}, Testing::PropertyLog::Kinds::ChangedOnly);
 
     game.SetDroneVolume(40);
     game.SetOctave(2);
@@ -288,10 +273,10 @@ TEST_F(SettingsCardTest, ChangesInTheModelMoveTheWidgetsWithoutWritingBack)
     EXPECT_EQ(p.noteGap->value(), 3);
     EXPECT_FALSE(p.playDrone->isChecked());
     EXPECT_FALSE(p.selectAll->isChecked());
-    EXPECT_EQ(volume.count, 1);
-    EXPECT_EQ(octave.count, 1);
-    EXPECT_EQ(tonic.count, 1);
-    EXPECT_EQ(mode.count, 1);
+    EXPECT_EQ(gameChanges.ChangedCount("DroneVolume"), 1);
+    EXPECT_EQ(gameChanges.ChangedCount("Octave"), 1);
+    EXPECT_EQ(gameChanges.ChangedCount("Tonic"), 1);
+    EXPECT_EQ(viewModelChanges.ChangedCount("GameMode"), 1);
 }
 
 TEST_F(SettingsCardTest, RandomTonicDisablesTheTonicBoxWhichStillFollowsTheGame)
@@ -346,7 +331,8 @@ TEST_F(SettingsCardTest, DegreesOutsideTheScaleShowDisabledAndUntickedInMelodyAn
 TEST_F(SettingsCardTest, PlayAndStopRunTheGameAndSwapAsItPlays)
 {
     const auto& p = Card();
-    NotificationCount playing(game, "IsPlaying");
+    Testing::PropertyLog gameChanges;
+    gameChanges.Watch(game, {}, Testing::PropertyLog::Kinds::ChangedOnly);
     Click(*p.play);
     EXPECT_TRUE(game.IsPlaying());
     EXPECT_FALSE(Shown(*p.play));
@@ -359,7 +345,7 @@ TEST_F(SettingsCardTest, PlayAndStopRunTheGameAndSwapAsItPlays)
     EXPECT_TRUE(Shown(*p.play));
     EXPECT_FALSE(Shown(*p.stop));
     EXPECT_TRUE(driver.SoundingKeys().empty());
-    EXPECT_EQ(playing.count, 2);
+    EXPECT_EQ(gameChanges.ChangedCount("IsPlaying"), 2);
 }
 
 TEST_F(SettingsCardTest, NoteNamesAndOptionLabelsUseTheNoteFontFamilies)
