@@ -1,12 +1,10 @@
 #pragma once
 
-#include "Kit/Fonts.h"
 #include "ViewModels/IDialogHost.h"
 
 #include <QList>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -50,10 +48,6 @@ public:
 
     // The open cards, oldest first (drawn below the newer ones).
     const QList<QWidget*>& Cards() const { return cards_; }
-
-    // The families of the circle of fifths' note and degree names, which the dialogs' tables
-    // take for their text columns.
-    static QStringList NotoSansTypeface() { return Fonts::NotoSansFamilies(); }
 
     // A card's width for a main view of the given width.
     static int CardWidth(int viewWidth);

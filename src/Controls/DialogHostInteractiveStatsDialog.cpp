@@ -79,7 +79,7 @@ void DialogHost::BuildInteractiveStatsDialogContent(
 
     // The degree labels and chord names read as they do on the circle of fifths.
     auto* table = new InteractiveStatsTable(
-        stats, QLocale(), Fonts::Make(NotoSansTypeface(), kLabelPixelSize), dialog);
+        stats, QLocale(), Fonts::Make(Fonts::NotoSansFamilies(), kLabelPixelSize), dialog);
     table->setObjectName(QStringLiteral("StatsTable"));
     auto* tableCell = new QVBoxLayout;
     tableCell->setContentsMargins(kTableMargin, kTableMargin, kTableMargin, kTableMargin);

@@ -492,7 +492,7 @@ TEST_F(StatsDialogTest, TheTableIsReadOnlyWithGridLinesEqualResizableColumnsAndL
         EXPECT_NEAR(header.sectionSize(c), width / 6.0, 1.0) << "column " << c;
     }
 
-    const QStringList noto = DialogHost::NotoSansTypeface();
+    const QStringList noto = Fonts::NotoSansFamilies();
     for (int c = 0; c < 6; ++c) {
         const auto font = table.model()->index(0, c).data(Qt::FontRole);
         const bool label = c == InteractiveStatsTableModel::DataColumn
