@@ -110,8 +110,7 @@ void FillUniformGrid(QGridLayout& grid, const std::vector<QCheckBox*>& boxes)
         grid.setRowMinimumHeight(row, cell.height());
 }
 
-template <typename Item>
-QCheckBox* ItemCheckBox(const Item&, QWidget* parent)
+QCheckBox* OptionCheckBox(QWidget* parent)
 {
     auto* box = new QCheckBox(parent);
     // Degree labels carry the flat sign, which the note font family draws.
@@ -291,18 +290,18 @@ QWidget* SettingsCard::BuildContent()
     selectAllRow->setColumnStretch(0, 1);
     selectAllRow->setColumnStretch(1, 1);
     degreesColumn->addLayout(selectAllRow);
-    auto* degreeGrid = new QGridLayout;
-    degreeGrid->setContentsMargins(kItemsIndent, 0, 0, 0);
-    degreesColumn->addLayout(degreeGrid);
+    degreeGrid_ = new QGridLayout;
+    degreeGrid_->setContentsMargins(kItemsIndent, 0, 0, 0);
+    degreesColumn->addLayout(degreeGrid_);
     p.degrees->SetContent(degreesContent);
     stack->addWidget(p.degrees);
 
     p.chordQualities = new Expander(QStringLiteral("Included Chord Qualities"), content);
     auto* qualitiesContent = new QWidget;
     QVBoxLayout* qualitiesColumn = Column(qualitiesContent);
-    auto* qualityGrid = new QGridLayout;
-    qualityGrid->setContentsMargins(kItemsIndent, 0, 0, 0);
-    qualitiesColumn->addLayout(qualityGrid);
+    qualityGrid_ = new QGridLayout;
+    qualityGrid_->setContentsMargins(kItemsIndent, 0, 0, 0);
+    qualitiesColumn->addLayout(qualityGrid_);
     p.chordQualities->SetContent(qualitiesContent);
     stack->addWidget(p.chordQualities);
 
@@ -313,9 +312,6 @@ QWidget* SettingsCard::BuildContent()
     // Controls keep their natural heights; what is left of a tall card stays below them.
     stack->addStretch(1);
 
-    // The option check boxes are made with the bindings, which know the options.
-    degreeGrid->setObjectName(QStringLiteral("DegreeGrid"));
-    qualityGrid->setObjectName(QStringLiteral("ChordQualityGrid"));
     return content;
 }
 
@@ -382,35 +378,30 @@ void SettingsCard::BindTo(MainViewModel& viewModel)
 
     Bind::Visible(*p.degrees, viewModel, VM::GameModeNeedScaleControl);
     BindChecked(*p.selectAll, viewModel, VM::ShouldSelectAllDegrees);
-    auto* degreeGrid = p.degrees->Content()->findChild<QGridLayout*>(QStringLiteral("DegreeGrid"));
-    Bind::OneWay(*p.degrees, viewModel, VM::Degrees, [this, degreeGrid](const auto& items) {
+    Bind::OneWay(*p.degrees, viewModel, VM::Degrees, [this](const auto& items) {
         // The option lists are made once and never change, so this runs once.
         for (const auto& item : *items) {
-            QCheckBox* box = ItemCheckBox(*item, degreeGrid->parentWidget());
+            QCheckBox* box = OptionCheckBox(degreeGrid_->parentWidget());
             Bind::OneWay(*box, *item, DegreeProperty::Label,
                 [box](const std::string& label) { box->setText(QString::fromStdString(label)); });
             BindChecked(*box, *item, DegreeProperty::IsSelected);
             Bind::Enabled(*box, *item, DegreeProperty::IsEnabled);
             parts_.degreeBoxes.push_back(box);
         }
-        FillUniformGrid(*degreeGrid, parts_.degreeBoxes);
+        FillUniformGrid(*degreeGrid_, parts_.degreeBoxes);
     });
 
     Bind::Visible(*p.chordQualities, viewModel, VM::IsChordQualityMode);
-    auto* qualityGrid =
-        p.chordQualities->Content()->findChild<QGridLayout*>(QStringLiteral("ChordQualityGrid"));
-    Bind::OneWay(
-        *p.chordQualities, viewModel, VM::ChordQualities, [this, qualityGrid](const auto& items) {
-            for (const auto& item : *items) {
-                QCheckBox* box = ItemCheckBox(*item, qualityGrid->parentWidget());
-                Bind::OneWay(*box, *item, QualityProperty::Label, [box](const std::string& label) {
-                    box->setText(QString::fromStdString(label));
-                });
-                BindChecked(*box, *item, QualityProperty::IsSelected);
-                parts_.chordQualityBoxes.push_back(box);
-            }
-            FillUniformGrid(*qualityGrid, parts_.chordQualityBoxes);
-        });
+    Bind::OneWay(*p.chordQualities, viewModel, VM::ChordQualities, [this](const auto& items) {
+        for (const auto& item : *items) {
+            QCheckBox* box = OptionCheckBox(qualityGrid_->parentWidget());
+            Bind::OneWay(*box, *item, QualityProperty::Label,
+                [box](const std::string& label) { box->setText(QString::fromStdString(label)); });
+            BindChecked(*box, *item, QualityProperty::IsSelected);
+            parts_.chordQualityBoxes.push_back(box);
+        }
+        FillUniformGrid(*qualityGrid_, parts_.chordQualityBoxes);
+    });
 
     connect(p.play, &QPushButton::clicked, this, [&viewModel] { viewModel.TogglePlay(); });
     Bind::Visible(*p.play, game, GameProperty::IsPlaying, When::False);

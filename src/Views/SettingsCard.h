@@ -5,6 +5,7 @@
 #include <vector>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -77,6 +78,9 @@ private:
     void BindTo(MainViewModel& viewModel);
 
     Parts parts_;
+    // Where the option check boxes go once the bindings know the options.
+    QGridLayout* degreeGrid_ = nullptr;
+    QGridLayout* qualityGrid_ = nullptr;
 };
 
 } // namespace Sorvane
