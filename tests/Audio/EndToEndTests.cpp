@@ -22,6 +22,7 @@ using namespace std::chrono_literals;
 using Testing::Cents;
 using Testing::Fundamental;
 using Testing::MonitorRecorder;
+using Testing::Onset;
 using Testing::RmsDb;
 
 constexpr int kRate = MonitorRecorder::kSampleRate;
@@ -29,16 +30,6 @@ constexpr int kRate = MonitorRecorder::kSampleRate;
 std::string InstrumentSoundFont()
 {
     return (ProgramDirectory() / "default.sf2").string();
-}
-
-// The first sample from which a 10 ms stretch is louder than the threshold.
-std::optional<std::size_t> Onset(const std::vector<float>& samples, double thresholdDb)
-{
-    constexpr std::size_t kStep = kRate / 100;
-    for (std::size_t at = 0; at + kStep <= samples.size(); at += kStep / 4)
-        if (RmsDb(std::span<const float>(samples).subspan(at, kStep)) > thresholdDb)
-            return at;
-    return std::nullopt;
 }
 
 class EndToEndTest : public Testing::SoundServerTest
@@ -76,7 +67,7 @@ TEST_F(EndToEndTest, ANoteSoundsAtItsPitch)
     const auto sound = RecordAround([&] { driver_->PlayNote(69); }, 1200ms);
     driver_->StopNotes();
 
-    const auto onset = Onset(sound, -50.0);
+    const auto onset = Onset(sound, -50.0, kRate);
     ASSERT_TRUE(onset) << "no sound recorded; loudest " << RmsDb(sound) << " dB";
     // Half a second from just after the attack: long enough to tell the pitch to a cent.
     const std::size_t from = *onset + kRate / 10;

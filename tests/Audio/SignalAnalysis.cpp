@@ -107,6 +107,16 @@ double ToneDb(std::span<const float> samples, double frequency, int sampleRate)
     return Db(2 * std::hypot(real, imaginary) / windowSum);
 }
 
+std::optional<std::size_t> Onset(std::span<const float> samples, double thresholdDb, int sampleRate)
+{
+    const auto window = static_cast<std::size_t>(sampleRate / 100);
+    for (std::size_t at = 0; at + window <= samples.size(); at += window / 4) {
+        if (RmsDb(samples.subspan(at, window)) > thresholdDb)
+            return at;
+    }
+    return std::nullopt;
+}
+
 double KeyFrequency(int key)
 {
     return 440.0 * std::pow(2.0, (key - 69) / 12.0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 
 namespace Sorvane::Testing {
@@ -8,6 +10,11 @@ namespace Sorvane::Testing {
 // near the period that the YIN difference function gives (which is never an upper partial). Half
 // a second of sound gives it to a fraction of a cent. 0 when nothing periodic is found.
 double Fundamental(std::span<const float> samples, int sampleRate);
+
+// The first sample from which a 10 ms stretch is louder than the threshold (in dB relative to
+// full scale), looked for in steps of 2.5 ms; none when nothing is.
+std::optional<std::size_t> Onset(
+    std::span<const float> samples, double thresholdDb, int sampleRate);
 
 // The level of the whole signal, in dB relative to full scale (-inf for silence).
 double RmsDb(std::span<const float> samples);

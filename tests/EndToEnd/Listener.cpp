@@ -67,7 +67,7 @@ bool Listener::MeasureLatencyFrom(Clock::time_point start, double thresholdDb)
     const std::size_t at = recorder_.SampleAt(start);
     Reach(recorder_, at + kRate, 5s);
     const auto heard = recorder_.Samples(at, at + kRate);
-    const auto onset = Onset(heard, thresholdDb);
+    const auto onset = Onset(heard, thresholdDb, kRate);
     if (!onset)
         return false;
     latency_ = std::chrono::duration_cast<Clock::duration>(
@@ -129,15 +129,6 @@ QString Listener::Save(const QString& name) const
     return path;
 }
 
-std::optional<std::size_t> Onset(std::span<const float> samples, double thresholdDb)
-{
-    for (std::size_t at = 0; at + kTenMilliseconds <= samples.size(); at += kTenMilliseconds / 4) {
-        if (RmsDb(samples.subspan(at, kTenMilliseconds)) > thresholdDb)
-            return at;
-    }
-    return std::nullopt;
-}
-
 std::vector<double> Envelope(std::span<const float> samples)
 {
     std::vector<double> levels;
@@ -163,7 +154,7 @@ bool KeysStandOut(std::span<const float> samples, const std::vector<int>& keys, 
     double loudestOther = -std::numeric_limits<double>::infinity();
     std::ostringstream text;
     for (int key = low - 2; key < low + 12; ++key) {
-        const double level = ToneDb(samples, Music::Frequency(key), Listener::kRate);
+        const double level = ToneDb(samples, KeyFrequency(key), Listener::kRate);
         const bool struck = std::find(keys.begin(), keys.end(), key) != keys.end();
         text << key << (struck ? "*" : "") << ": " << std::lround(level) << " dB  ";
         if (struck)

@@ -27,7 +27,6 @@ public:
     explicit Listener(const std::string& sink);
 
     bool Ready() const { return ready_; }
-    MonitorRecorder& Recorder() { return recorder_; }
 
     // What the sink played for the sound made between the two moments, once it has been recorded
     // (waiting for it a few seconds at most).
@@ -39,7 +38,6 @@ public:
     // to sound: the time to the first sample above the threshold. False when nothing was heard
     // within a second.
     bool MeasureLatencyFrom(Clock::time_point start, double thresholdDb = -60.0);
-    Clock::duration Latency() const { return latency_; }
 
     // Waits until a whole stretch of the given length has been silent (every 50 ms below the
     // threshold), or the time is up; gives how long after the call the silence began, none if it
@@ -58,8 +56,6 @@ private:
     Clock::duration latency_ = std::chrono::milliseconds(25);
 };
 
-// The first sample from which a 10 ms stretch is louder than the threshold.
-std::optional<std::size_t> Onset(std::span<const float> samples, double thresholdDb);
 // The level of every 10 ms of the samples, in dB.
 std::vector<double> Envelope(std::span<const float> samples);
 // The key heard in the samples, as a fractional key number; none when nothing periodic sounds.
