@@ -4,6 +4,7 @@
 #include "Music.h"
 #include "Platform/ProgramDirectory.h"
 #include "SignalAnalysis.h"
+#include "SoundServerTest.h"
 #include "ViewModels/MainViewModel.h"
 #include "Views/MainWindow.h"
 
@@ -21,12 +22,6 @@ namespace Sorvane::Testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-bool InContinuousIntegration()
-{
-    const char* ci = std::getenv("CI");
-    return ci && std::string_view(ci) == "true";
-}
 
 // Puts the display's own pointer in a corner, away from where windows open: a window that
 // opens under it would show its hover there (the tests' pointer events do not move it).
@@ -48,11 +43,7 @@ NarrowSession::NarrowSession(QSize size)
     window_->show();
 }
 
-NarrowSession::~NarrowSession()
-{
-    window_.reset();
-    viewModel_.reset();
-}
+NarrowSession::~NarrowSession() = default;
 
 EndToEndTest::EndToEndTest() = default;
 EndToEndTest::~EndToEndTest() = default;

@@ -5,6 +5,7 @@
 #include "GameWatch.h"
 #include "Interface.h"
 #include "Pointer.h"
+#include "SoundServerTest.h"
 
 #include "Audio/FluidAudioDriver.h"
 #include "Audio/FluidSynthFunctions.h"
@@ -145,18 +146,12 @@ int RunProgram(int argc, char** argv)
     return status;
 }
 
-bool InContinuousIntegration()
-{
-    const char* ci = std::getenv("CI");
-    return ci && std::string_view(ci) == "true";
-}
-
 TEST(ProgramWindow, ClosedMidGameEndsWithStatusZeroAndReleasesTheSynthesiserOnceAfterTheInterface)
 {
     const char* display = std::getenv("DISPLAY");
     const char* sink = std::getenv("SORVANE_AUDIO_SINK");
     if (!display || !*display || !sink || !*sink) {
-        if (InContinuousIntegration())
+        if (Sorvane::Testing::InContinuousIntegration())
             FAIL() << "CI must start the display and the sound server (scripts/test does)";
         GTEST_SKIP() << "Needs an X display and the sound server's null sink.";
     }
