@@ -9,8 +9,8 @@
 #include "App.h"
 #include "Audio/FluidAudioDriver.h"
 #include "BareFluidSynth.h"
+#include "GameWatch.h"
 #include "Interface.h"
-#include "Kit/Fonts.h"
 #include "Models/SharedAudioDriver.h"
 #include "MonitorRecorder.h"
 #include "Platform/ProgramDirectory.h"
@@ -39,23 +39,14 @@ using Sorvane::Testing::MonitorRecorder;
 
 constexpr double kRate = MonitorRecorder::kSampleRate;
 
-// Lets the event loop run for a while, the sink falling silent meanwhile.
-void Idle(std::chrono::milliseconds time)
-{
-    const auto until = Clock::now() + time;
-    while (Clock::now() < until) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(2ms);
-    }
-}
-
 // One measurement: in silence, wait for a block of the recording, act, find the first sound
 // after the block. The block's last sample left the sink when the block arrived, so the sound's
 // index tells when it sounded. Milliseconds, or none when nothing was heard.
 std::optional<double> Measure(
     MonitorRecorder& recorder, const std::function<void()>& act, const std::function<void()>& undo)
 {
-    Idle(800ms);
+    // The event loop runs meanwhile, and the sink falls silent.
+    Sorvane::Testing::Pass(800ms);
     const std::size_t mark = recorder.Count();
     recorder.WaitForSamples(mark + 1, 1s);
     const auto blockArrived = Clock::now();

@@ -32,7 +32,7 @@ TEST_F(Freeplay, APressedSegmentSoundsOverTheDroneUntilItIsReleased)
     // "5" held for 800 ms, then let go.
     const int segment = Music::SegmentOf("5");
     const int key = Music::KeyOf(Key::A, "5", 4);
-    const double frequency = Music::Frequency(key);
+    const double frequency = KeyFrequency(key);
     const auto down = Clock::now();
     Ui().PressSegment(segment);
     EXPECT_EQ(Ui().Circle().PressedSegment(), segment);
@@ -54,7 +54,7 @@ TEST_F(Freeplay, APressedSegmentSoundsOverTheDroneUntilItIsReleased)
     EXPECT_GT(during, before + 20) << "the pressed note did not sound";
     EXPECT_LT(after, during - 20) << "the note went on after the release";
     // The drone plays on under it all.
-    EXPECT_GT(ToneDb(released, Music::Frequency(droneKey), Listener::kRate), -50);
+    EXPECT_GT(ToneDb(released, KeyFrequency(droneKey), Listener::kRate), -50);
     EXPECT_TRUE(GameState().IsPlaying());
 
     EXPECT_TRUE(Ui().Stop());

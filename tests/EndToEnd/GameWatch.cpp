@@ -24,11 +24,6 @@ GameWatch::GameWatch(Game& game)
                     shown_.push_back({now, std::nullopt, circle->Index()});
             } else if (args.PropertyName == Game::AnswerStateProperty.Name()) {
                 answerStates_.push_back({now, game_.AnswerState()});
-            } else if (args.PropertyName == Game::MelodyBarStateProperty.Name()) {
-                barStates_.push_back({now, game_.MelodyBarState()});
-            } else if (args.PropertyName == Game::IsPlayingProperty.Name()) {
-                if (!game_.IsPlaying())
-                    stoppedAt_ = now;
             }
         });
     sampler_.setTimerType(Qt::PreciseTimer);
@@ -57,8 +52,6 @@ void GameWatch::Clear()
     melodies_.clear();
     chords_.clear();
     answerStates_.clear();
-    barStates_.clear();
-    stoppedAt_.reset();
 }
 
 void GameWatch::Sample()

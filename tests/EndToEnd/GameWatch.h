@@ -2,7 +2,6 @@
 
 #include "Models/AnswerState.h"
 #include "Models/ChordQuality.h"
-#include "Models/MelodyBarState.h"
 #include "Platform/Subscription.h"
 
 #include <QObject>
@@ -11,7 +10,6 @@
 #include <chrono>
 #include <functional>
 #include <future>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,11 +58,6 @@ public:
         Clock::time_point at;
         AnswerState state;
     };
-    struct BarState
-    {
-        Clock::time_point at;
-        std::shared_ptr<const MelodyBarState> state;
-    };
 
     explicit GameWatch(Game& game);
     ~GameWatch() override;
@@ -74,8 +67,6 @@ public:
     const std::vector<Melody>& Melodies() const { return melodies_; }
     const std::vector<Chord>& Chords() const { return chords_; }
     const std::vector<State>& AnswerStates() const { return answerStates_; }
-    const std::vector<BarState>& BarStates() const { return barStates_; }
-    std::optional<Clock::time_point> StoppedAt() const { return stoppedAt_; }
 
     // The shown stretches that began at or after a moment.
     std::vector<Shown> ShownSince(Clock::time_point moment) const;
@@ -94,8 +85,6 @@ private:
     std::vector<Melody> melodies_;
     std::vector<Chord> chords_;
     std::vector<State> answerStates_;
-    std::vector<BarState> barStates_;
-    std::optional<Clock::time_point> stoppedAt_;
     const void* lastSlot_ = nullptr;
     bool questionWaiting_ = false;
     bool melodyWaiting_ = false;

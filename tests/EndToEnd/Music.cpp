@@ -140,11 +140,6 @@ std::vector<int> ChordOnTonic(Key tonic, ChordQuality quality)
     return keys;
 }
 
-double Frequency(double key)
-{
-    return 440.0 * std::exp2((key - 69.0) / 12.0);
-}
-
 double KeyNumber(double frequency)
 {
     return 69.0 + 12.0 * std::log2(frequency / 440.0);

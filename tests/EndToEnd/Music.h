@@ -47,8 +47,7 @@ std::optional<std::vector<int>> DiatonicTriad(
 // The keys of a chord of the quality on the tonic of octave 4.
 std::vector<int> ChordOnTonic(Key tonic, ChordQuality quality);
 
-// The frequency of a key in equal temperament, and the key number of a frequency (69 = A 440).
-double Frequency(double key);
+// The key number of a frequency in equal temperament (69 = A 440), not rounded.
 double KeyNumber(double frequency);
 
 } // namespace Sorvane::Testing::Music

@@ -4,7 +4,6 @@ namespace Sorvane::Testing {
 
 void TracingAudioDriver::PlayChord(const Chord& chord)
 {
-    ++calls_;
     lastStruck_ = Clock::now();
     inner_.PlayChord(chord);
     // The driver silences the instrument channel before it strikes a chord.
@@ -15,7 +14,6 @@ void TracingAudioDriver::PlayChord(const Chord& chord)
 
 void TracingAudioDriver::ReleaseChord(const Chord& chord)
 {
-    ++calls_;
     inner_.ReleaseChord(chord);
     for (const std::int32_t key : chord)
         held_.erase(key);
@@ -23,7 +21,6 @@ void TracingAudioDriver::ReleaseChord(const Chord& chord)
 
 void TracingAudioDriver::PlayNote(std::int32_t key)
 {
-    ++calls_;
     lastStruck_ = Clock::now();
     inner_.PlayNote(key);
     held_.insert(key);
@@ -31,21 +28,18 @@ void TracingAudioDriver::PlayNote(std::int32_t key)
 
 void TracingAudioDriver::ReleaseNote(std::int32_t key)
 {
-    ++calls_;
     inner_.ReleaseNote(key);
     held_.erase(key);
 }
 
 void TracingAudioDriver::StopNotes()
 {
-    ++calls_;
     inner_.StopNotes();
     held_.clear();
 }
 
 void TracingAudioDriver::StartDrone(std::int32_t key, std::int32_t velocity)
 {
-    ++calls_;
     lastStruck_ = Clock::now();
     inner_.StartDrone(key, velocity);
     drone_ = key;
@@ -53,21 +47,18 @@ void TracingAudioDriver::StartDrone(std::int32_t key, std::int32_t velocity)
 
 void TracingAudioDriver::StopDrone()
 {
-    ++calls_;
     inner_.StopDrone();
     drone_.reset();
 }
 
 void TracingAudioDriver::PlaySpeechSample(std::string_view degree)
 {
-    ++calls_;
     spoken_.push_back({Clock::now(), std::string(degree)});
     inner_.PlaySpeechSample(degree);
 }
 
 void TracingAudioDriver::Dispose()
 {
-    ++disposals_;
     inner_.Dispose();
 }
 

@@ -48,8 +48,6 @@ public:
     const std::vector<SpokenName>& SpokenNames() const { return spoken_; }
     // When a note, chord or drone was last struck; none before the first.
     std::optional<Clock::time_point> LastStruck() const { return lastStruck_; }
-    int Disposals() const { return disposals_; }
-    int Calls() const { return calls_; }
 
 private:
     IAudioDriver& inner_;
@@ -58,8 +56,6 @@ private:
     std::vector<std::int32_t> lastChord_;
     std::vector<SpokenName> spoken_;
     std::optional<Clock::time_point> lastStruck_;
-    int disposals_ = 0;
-    int calls_ = 0;
 };
 
 } // namespace Sorvane::Testing
