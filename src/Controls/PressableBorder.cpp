@@ -276,9 +276,7 @@ void PressableBorder::SetHovered(bool hovered)
 
 bool PressableBorder::event(QEvent* event)
 {
-    if (event->type() == QEvent::DynamicPropertyChange
-        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName()
-            == StyleClass::kProperty)
+    if (StyleClass::IsClassChange(*event))
         Refresh();
     return QWidget::event(event);
 }

@@ -1,5 +1,6 @@
 #include "Kit/StyleClass.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
@@ -51,6 +52,12 @@ void Set(QWidget& widget, const QString& name, bool present)
         Add(widget, name);
     else
         Remove(widget, name);
+}
+
+bool IsClassChange(const QEvent& event)
+{
+    return event.type() == QEvent::DynamicPropertyChange
+        && static_cast<const QDynamicPropertyChangeEvent&>(event).propertyName() == kProperty;
 }
 
 } // namespace Sorvane::StyleClass

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QEvent;
 class QWidget;
 
 namespace Sorvane::StyleClass {
@@ -21,5 +22,7 @@ bool Has(const QWidget& widget, const QString& name);
 void Add(QWidget& widget, const QString& name);
 void Remove(QWidget& widget, const QString& name);
 void Set(QWidget& widget, const QString& name, bool present);
+// Whether the event is the one a change of the classes sends.
+bool IsClassChange(const QEvent& event);
 
 } // namespace Sorvane::StyleClass

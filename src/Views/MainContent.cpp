@@ -25,7 +25,6 @@ namespace {
 using VM = MainViewModelAccessors;
 using GameProperty = GameAccessors;
 
-const QString kCollapsed = QStringLiteral("collapsed");
 const QMargins kCardMargins(0, 10, 5, 10);
 const QMargins kCircleMargins(10, 10, 10, 10);
 
@@ -88,7 +87,7 @@ void MainContent::BuildAnswerArea(MainViewModel& viewModel)
         [bar = melodyBar_](auto state) { bar->SetBarState(std::move(state)); });
     Bind::OneWay(*melodyBar_, viewModel, VM::MelodyNoteCount,
         [bar = melodyBar_](std::int32_t count) { bar->SetNoteCount(count); });
-    Bind::Class(*melodyBar_, viewModel, VM::IsMelodyMode, kCollapsed, Bind::When::False);
+    Bind::Class(*melodyBar_, viewModel, VM::IsMelodyMode, kCollapsedClass, Bind::When::False);
 
     roundsPanel_ = new QWidget(circleDisplay_);
     roundsPanel_->setObjectName(QStringLiteral("RoundsPanel"));
@@ -100,7 +99,8 @@ void MainContent::BuildAnswerArea(MainViewModel& viewModel)
     roundsColumn->addWidget(roundsText_, 0, Qt::AlignTop);
     grid->addWidget(roundsPanel_, 0, 0, Qt::AlignTop);
     new ModePanelTransition(*roundsPanel_, kRoundsPanelHeight);
-    Bind::Class(*roundsPanel_, viewModel, VM::IsInteractiveMode, kCollapsed, Bind::When::False);
+    Bind::Class(
+        *roundsPanel_, viewModel, VM::IsInteractiveMode, kCollapsedClass, Bind::When::False);
     Bind::OneWay(*roundsText_, game, GameProperty::InteractiveModeRounds,
         [text = roundsText_](std::int32_t rounds) {
             text->setText(Bind::Format(QStringLiteral("{0}/20"), QString::number(rounds)));
@@ -110,7 +110,7 @@ void MainContent::BuildAnswerArea(MainViewModel& viewModel)
     folkMedia_->setObjectName(QStringLiteral("FolkMediaControl"));
     grid->addWidget(folkMedia_, 0, 0, Qt::AlignTop);
     new ModePanelTransition(*folkMedia_, kFolkMediaHeight);
-    Bind::Class(*folkMedia_, viewModel, VM::IsFolkMode, kCollapsed, Bind::When::False);
+    Bind::Class(*folkMedia_, viewModel, VM::IsFolkMode, kCollapsedClass, Bind::When::False);
     Bind::OneWay(*folkMedia_, game, GameProperty::FolkMediaDuration,
         [bar = folkMedia_](Duration duration) { bar->SetFolkMediaDuration(duration); });
     Bind::OneWay(*folkMedia_, game, GameProperty::FolkMediaProgress,
@@ -129,7 +129,7 @@ void MainContent::BuildAnswerArea(MainViewModel& viewModel)
     grid->addWidget(chordQualityInput_, 1, 0);
     new FadePanelTransition(*chordQualityInput_);
     Bind::Class(
-        *chordQualityInput_, viewModel, VM::IsChordQualityMode, kCollapsed, Bind::When::False);
+        *chordQualityInput_, viewModel, VM::IsChordQualityMode, kCollapsedClass, Bind::When::False);
     BindAnswerInput(*chordQualityInput_, viewModel, VM::ChordQualities);
     // Its round counter, which has no accessor, it follows on the game by name.
     chordQualityInput_->SetGame(&game);
@@ -140,7 +140,7 @@ void MainContent::BuildAnswerArea(MainViewModel& viewModel)
     circleOfFifths_->setContentsMargins(kCircleMargins);
     grid->addWidget(circleOfFifths_, 1, 0);
     new FadePanelTransition(*circleOfFifths_);
-    Bind::Class(*circleOfFifths_, viewModel, VM::HideCircleOfFifths, kCollapsed);
+    Bind::Class(*circleOfFifths_, viewModel, VM::HideCircleOfFifths, kCollapsedClass);
     BindAnswerInput(*circleOfFifths_, viewModel, VM::Degrees);
     // The mode chosen in the settings, not the running game's.
     Bind::OneWay(*circleOfFifths_, viewModel, VM::GameMode,

@@ -3,25 +3,12 @@
 #include "Kit/FrameAnimation.h"
 #include "Kit/StyleClass.h"
 
-#include <QDynamicPropertyChangeEvent>
 #include <QGraphicsOpacityEffect>
 #include <QWidget>
 
 #include <cmath>
 
 namespace Sorvane {
-namespace {
-
-const QString kCollapsed = QStringLiteral("collapsed");
-
-bool IsClassChange(QEvent* event)
-{
-    return event->type() == QEvent::DynamicPropertyChange
-        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName()
-        == StyleClass::kProperty;
-}
-
-} // namespace
 
 ModePanelTransition::ModePanelTransition(QWidget& panel, int openHeight)
     : QObject(&panel)
@@ -39,12 +26,12 @@ ModePanelTransition::ModePanelTransition(QWidget& panel, int openHeight)
 
 int ModePanelTransition::TargetHeight() const
 {
-    return StyleClass::Has(panel_, kCollapsed) ? 0 : openHeight_;
+    return StyleClass::Has(panel_, kCollapsedClass) ? 0 : openHeight_;
 }
 
 bool ModePanelTransition::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &panel_ && IsClassChange(event))
+    if (watched == &panel_ && StyleClass::IsClassChange(*event))
         Follow();
     return QObject::eventFilter(watched, event);
 }
@@ -70,7 +57,7 @@ FadePanelTransition::FadePanelTransition(QWidget& panel)
     , animation_(new FrameAnimation(this, [this](double progress) { SetOpacity(progress); }))
 {
     StyleClass::Add(panel_, QStringLiteral("fade-panel"));
-    const bool collapsed = StyleClass::Has(panel_, kCollapsed);
+    const bool collapsed = StyleClass::Has(panel_, kCollapsedClass);
     opacity_ = collapsed ? 0.0 : 1.0;
     panel_.setVisible(!collapsed);
     panel_.installEventFilter(this);
@@ -78,14 +65,14 @@ FadePanelTransition::FadePanelTransition(QWidget& panel)
 
 bool FadePanelTransition::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &panel_ && IsClassChange(event))
+    if (watched == &panel_ && StyleClass::IsClassChange(*event))
         Follow();
     return QObject::eventFilter(watched, event);
 }
 
 void FadePanelTransition::Follow()
 {
-    const bool collapsed = StyleClass::Has(panel_, kCollapsed);
+    const bool collapsed = StyleClass::Has(panel_, kCollapsedClass);
     if (collapsed) {
         animation_->Stop();
         panel_.hide();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <chrono>
 
@@ -11,6 +12,9 @@ class QWidget;
 namespace Sorvane {
 
 class FrameAnimation;
+
+// The style class that collapses a panel of the answer area.
+inline const QString kCollapsedClass = QStringLiteral("collapsed");
 
 // How the answer area's panels come and go when their "collapsed" style class changes. Each
 // transition is a child of its panel, follows the panel's classes from its construction on and
