@@ -75,12 +75,6 @@ std::string Sounds(const Testing::RecordingAudioDriver& driver)
     return trace;
 }
 
-bool AnyTimerRunning(const QObject& owner)
-{
-    const auto timers = owner.findChildren<QTimer*>();
-    return std::any_of(timers.begin(), timers.end(), [](const QTimer* t) { return t->isActive(); });
-}
-
 // Draws the widget over the program's dark background and saves it for review.
 void SaveOnBackground(QWidget& widget, const QString& name, qreal ratio)
 {
@@ -481,7 +475,7 @@ TEST_F(CircleOfFifthsTest, ANewTonicTurnsTheRingEasedThenShowsItAtRest)
     circle.SetTonic(Key::G);
     EXPECT_DOUBLE_EQ(circle.RotationTarget(), -kPi / 6);
     EXPECT_DOUBLE_EQ(circle.RotationDuration().count(), 300.0);
-    EXPECT_TRUE(AnyTimerRunning(circle));
+    EXPECT_TRUE(Testing::AnyTimerRunning(circle));
     EXPECT_EQ(circle.DisplayedTonic(), Key::C);
 
     const auto& animation = circle.RotationAnimation();
@@ -505,7 +499,7 @@ TEST_F(CircleOfFifthsTest, ANewTonicTurnsTheRingEasedThenShowsItAtRest)
     EXPECT_EQ(circle.RotationOffset(), 0.0);
     EXPECT_EQ(circle.RotationTarget(), 0.0);
     EXPECT_FALSE(animation.IsRunning());
-    EXPECT_FALSE(AnyTimerRunning(circle));
+    EXPECT_FALSE(Testing::AnyTimerRunning(circle));
     const auto& scene = circle.Scene();
     EXPECT_EQ(scene.Find(Kind::NoteLabel, 0)->text, "G");
     EXPECT_EQ(scene.Find(Kind::NoteLabel, 1)->text, "D");
@@ -560,7 +554,7 @@ TEST_F(CircleOfFifthsTest, ATonicChangeDuringATurnStartsOverFromTheChangesOldTon
     EXPECT_EQ(circle.DisplayedTonic(), Key::D);
     EXPECT_EQ(circle.RotationOffset(), 0.0);
     EXPECT_EQ(circle.Scene().Find(Kind::NoteLabel, 0)->text, "D");
-    EXPECT_FALSE(AnyTimerRunning(circle));
+    EXPECT_FALSE(Testing::AnyTimerRunning(circle));
 }
 
 TEST(CircleOfFifthsEasingTest, EasesInAndOutCubically)

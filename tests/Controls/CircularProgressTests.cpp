@@ -75,12 +75,6 @@ protected:
         gauge.Sweep().Tick();
     }
 
-    bool TimerRunning() const
-    {
-        const auto timers = gauge.findChildren<QTimer*>();
-        return std::any_of(timers.begin(), timers.end(), [](QTimer* t) { return t->isActive(); });
-    }
-
     Testing::FakeAnimationClock clock;
     CircularProgress gauge;
 };
@@ -91,7 +85,7 @@ TEST_F(CircularProgressTest, SweepsFromEmptyEasingInAndOutAndEndsExactlyOnTheVal
     gauge.SetProgress(80);
     EXPECT_EQ(gauge.Progress(), 80);
     EXPECT_EQ(gauge.ShownValue(), 0);
-    EXPECT_TRUE(TimerRunning());
+    EXPECT_TRUE(Testing::AnyTimerRunning(gauge));
 
     Run(500ms);
     EXPECT_FLOAT_EQ(gauge.ShownValue(), 80.0f / 16);
@@ -101,7 +95,7 @@ TEST_F(CircularProgressTest, SweepsFromEmptyEasingInAndOutAndEndsExactlyOnTheVal
     EXPECT_FLOAT_EQ(gauge.ShownValue(), 80 * 0.9375f);
     Run(1000ms);
     EXPECT_EQ(gauge.ShownValue(), 80);
-    EXPECT_FALSE(TimerRunning());
+    EXPECT_FALSE(Testing::AnyTimerRunning(gauge));
 }
 
 TEST_F(CircularProgressTest, AfterTheSweepTheArcEndsWhereTheValueSays)
@@ -135,10 +129,10 @@ TEST_F(CircularProgressTest, ANewValueMidSweepStartsOverFromEmptyAndTheSameValue
     EXPECT_FLOAT_EQ(gauge.ShownValue(), 30);
     Run(1000ms);
     EXPECT_EQ(gauge.ShownValue(), 60);
-    EXPECT_FALSE(TimerRunning());
+    EXPECT_FALSE(Testing::AnyTimerRunning(gauge));
 
     gauge.SetProgress(60);
-    EXPECT_FALSE(TimerRunning());
+    EXPECT_FALSE(Testing::AnyTimerRunning(gauge));
     EXPECT_EQ(gauge.ShownValue(), 60);
 }
 

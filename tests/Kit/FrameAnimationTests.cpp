@@ -18,12 +18,6 @@ namespace {
 class FrameAnimationTest : public ::testing::Test
 {
 protected:
-    bool TimerRunning() const
-    {
-        const auto timers = owner.findChildren<QTimer*>();
-        return std::any_of(timers.begin(), timers.end(), [](QTimer* t) { return t->isActive(); });
-    }
-
     QObject owner;
     Testing::FakeAnimationClock clock;
     std::vector<double> steps;
@@ -38,7 +32,7 @@ TEST_F(FrameAnimationTest, StepsWithTheElapsedFractionAndStopsAtTheEnd)
 {
     animation->Start(300ms);
     EXPECT_TRUE(animation->IsRunning());
-    EXPECT_TRUE(TimerRunning());
+    EXPECT_TRUE(Testing::AnyTimerRunning(owner));
 
     animation->Tick();
     clock.Advance(75ms);
@@ -51,7 +45,7 @@ TEST_F(FrameAnimationTest, StepsWithTheElapsedFractionAndStopsAtTheEnd)
 
     EXPECT_EQ(steps, (std::vector<double>{0.0, 0.25, 0.5, 1.0}));
     EXPECT_FALSE(animation->IsRunning());
-    EXPECT_FALSE(TimerRunning());
+    EXPECT_FALSE(Testing::AnyTimerRunning(owner));
 }
 
 TEST_F(FrameAnimationTest, StartingAgainStartsOverFromNow)
@@ -71,7 +65,7 @@ TEST_F(FrameAnimationTest, StopEndsWithoutALastStep)
     clock.Advance(300ms);
     animation->Tick();
     EXPECT_TRUE(steps.empty());
-    EXPECT_FALSE(TimerRunning());
+    EXPECT_FALSE(Testing::AnyTimerRunning(owner));
 }
 
 TEST_F(FrameAnimationTest, AStepMayStartTheNextRun)

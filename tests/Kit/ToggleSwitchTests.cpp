@@ -34,12 +34,6 @@ protected:
         toggle.KnobAnimation().Tick();
     }
 
-    bool TimerRunning() const
-    {
-        const auto timers = toggle.findChildren<QTimer*>();
-        return std::any_of(timers.begin(), timers.end(), [](QTimer* t) { return t->isActive(); });
-    }
-
     Testing::FakeAnimationClock clock;
     ToggleSwitch toggle{QStringLiteral("Random on"), QStringLiteral("Random off")};
 };
@@ -77,7 +71,7 @@ TEST_F(ToggleSwitchTest, TheKnobSlidesToItsNewSideAndNoTimerRunsAfterwards)
 {
     QTest::mouseClick(&toggle, Qt::LeftButton);
     EXPECT_EQ(toggle.KnobPosition(), 0.0);
-    EXPECT_TRUE(TimerRunning());
+    EXPECT_TRUE(Testing::AnyTimerRunning(toggle));
 
     clock.Advance(ToggleSwitch::kKnobTravel / 2);
     toggle.KnobAnimation().Tick();
@@ -86,7 +80,7 @@ TEST_F(ToggleSwitchTest, TheKnobSlidesToItsNewSideAndNoTimerRunsAfterwards)
 
     FinishSlide();
     EXPECT_EQ(toggle.KnobPosition(), 1.0);
-    EXPECT_FALSE(TimerRunning());
+    EXPECT_FALSE(Testing::AnyTimerRunning(toggle));
 }
 
 TEST_F(ToggleSwitchTest, AStateSetFromCodeWithSignalsBlockedStillSlidesTheKnob)
@@ -122,7 +116,7 @@ TEST_F(ToggleSwitchTest, ASwitchNotOnScreenJumpsToItsSide)
     toggle.hide();
     toggle.setChecked(true);
     EXPECT_EQ(toggle.KnobPosition(), 1.0);
-    EXPECT_FALSE(TimerRunning());
+    EXPECT_FALSE(Testing::AnyTimerRunning(toggle));
 }
 
 TEST_F(ToggleSwitchTest, KeepsItsWidthWhenTheContentChangesWithTheState)

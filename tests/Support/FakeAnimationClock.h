@@ -2,6 +2,11 @@
 
 #include "Kit/AnimationClock.h"
 
+#include <QObject>
+#include <QTimer>
+
+#include <algorithm>
+
 namespace Sorvane::Testing {
 
 // An animation clock that stands still until a test moves it.
@@ -17,5 +22,12 @@ public:
 private:
     TimePoint now_{std::chrono::hours(1)};
 };
+
+// Whether any timer below the object runs: an animation that has ended leaves none.
+inline bool AnyTimerRunning(const QObject& owner)
+{
+    const auto timers = owner.findChildren<QTimer*>();
+    return std::any_of(timers.begin(), timers.end(), [](const QTimer* t) { return t->isActive(); });
+}
 
 } // namespace Sorvane::Testing

@@ -30,12 +30,6 @@ using namespace std::chrono_literals;
 class MainContentTest : public MainContentFixture
 {
 protected:
-    bool AnyTimerRunning() const
-    {
-        const auto timers = content->findChildren<QTimer*>();
-        return std::any_of(timers.begin(), timers.end(), [](QTimer* t) { return t->isActive(); });
-    }
-
     // The height of the answer area's first row, which the open mode panel sets.
     int PanelRowHeight() const
     {
@@ -185,7 +179,7 @@ TEST_P(MainContentAreaTest, OpensThePanelAndShowsTheInputOfTheMode)
     EXPECT_EQ(Shown(content->ChordQualityInput()), !c.circle);
     EXPECT_EQ(TakesClicks(content->CircleOfFifths()), c.circle);
     EXPECT_EQ(TakesClicks(content->ChordQualityInput()), !c.circle);
-    EXPECT_FALSE(AnyTimerRunning());
+    EXPECT_FALSE(Testing::AnyTimerRunning(*content));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, MainContentAreaTest,
@@ -229,7 +223,7 @@ TEST_F(MainContentTest, MelodyToChordQualityCollapsesTheBarHidesTheCircleAndFade
     RunAnimations(150ms);
     EXPECT_EQ(content->MelodyBar().height(), 0);
     EXPECT_EQ(chords.y(), 0);
-    EXPECT_FALSE(AnyTimerRunning());
+    EXPECT_FALSE(Testing::AnyTimerRunning(*content));
 }
 
 TEST_F(MainContentTest, ACollapseTurnedBackHalfwayReturnsFromWhereItIs)
@@ -258,7 +252,7 @@ TEST_F(MainContentTest, InteractiveToDiatonicsLeavesTheRoundsTextAndTheCircleAlo
 
     vm.SetGameMode(GameMode::Diatonics);
     Settle();
-    EXPECT_FALSE(AnyTimerRunning()) << "nothing moves";
+    EXPECT_FALSE(Testing::AnyTimerRunning(*content)) << "nothing moves";
     EXPECT_EQ(content->RoundsPanel().height(), MainContent::kRoundsPanelHeight);
     EXPECT_TRUE(Shown(content->CircleOfFifths()));
     EXPECT_EQ(Opacity(content->CircleOfFifths()), 1.0);
