@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -26,6 +28,9 @@ using namespace std::chrono_literals;
 // The process's resident memory now, in KiB.
 long ResidentKiB()
 {
+    // Freed heap that the allocator still holds is handed back first: what stays resident is
+    // then what the program keeps, not how its free lists happen to lie.
+    malloc_trim(0);
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("VmRSS:", 0) == 0)
